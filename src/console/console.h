@@ -1,0 +1,167 @@
+// The console services both programs call for every pixel, character, tone, key and file:
+// one object that a program creates at start-up on a front end (SDL or headless).
+// Every service first runs any key trap that is due, so trap handlers fire between any
+// two console operations; a handler may throw to leave for another screen.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "console/files.h"
+#include "console/frontend.h"
+#include "console/screen.h"
+#include "console/sprite.h"
+
+namespace vurn {
+
+// A stop on an error the program cannot go on from (a bad data file, a malformed macro
+// string). main() prints what() and exits non-zero.
+class ConsoleError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// How long the counted pauses of the programs last. The original counted empty loop turns
+// and key polls; these lengths play like it did on its machine.
+struct Timing {
+  double passMs = 100.0;      // one control-room pass at run speed 0
+  double loopTurnMs = 0.1;    // one empty loop turn (run speed 1 adds ~0.1 s a step)
+  double waitPollMs = 1.0;    // one key poll inside a waiting loop
+  double frameMs = 1000.0 / 60.0;  // one frame of an animation
+};
+
+// Named references a graphics macro string may use: "X name;" runs strings[name],
+// "S=name;" and "C=name;" take numbers[name] rounded to an integer.
+struct MacroRefs {
+  std::map<std::string, std::string, std::less<>> strings;
+  std::map<std::string, float, std::less<>> numbers;
+};
+
+// The type of one field of a line input.
+enum class InputKind { Number, String };
+using InputValue = std::variant<float, std::string>;
+
+enum class TrapState { Off, On, Held };
+
+class Keyboard;
+class Speaker;
+class TextCursor;
+class Graphics;
+
+class Console : private KeySink {
+ public:
+  Console(Frontend& frontend, Timing timing = {});
+  ~Console() override;
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // ---- screen modes and colours ----
+  void screenMode(ScreenMode mode);                   // clears the screen
+  void colorGraphics(int background, int palette);    // graphics mode: background value, palette 0/1
+  void colorText(int foreground, int background, int border);  // text modes
+  void cls();                                         // clears; cursor 1,1; graphics cursor centre
+
+  // ---- text ----
+  void locate(int row, int column);
+  void cursorVisible(bool visible);
+  void print(std::string_view item);        // one string item, wrapped to the next row if it does not fit
+  void printNumber(float value);            // " 5 ", "-5 ": sign place, digits, trailing space
+  void printComma();                        // to the next 14-column zone
+  void printSpc(int n);
+  void printTab(int column);
+  void printUsing(std::string_view format, float value);        // "##", "###.##", ...
+  void printUsing(std::string_view format, std::string_view s);  // "\             \" string field
+  void endLine();
+  int row() const;
+  int column() const;
+
+  // ---- graphics (coordinates outside the screen are clipped, never an error) ----
+  void pset(int x, int y, int colour = 3);
+  void preset(int x, int y, int colour = 0);
+  void line(int x1, int y1, int x2, int y2, int colour = -1);       // -1: foreground
+  void box(int x1, int y1, int x2, int y2, int colour = -1);
+  void boxFill(int x1, int y1, int x2, int y2, int colour = -1);
+  void circle(int x, int y, int radius, int colour, float aspect);
+  void paint(int x, int y, int colour, int border);
+  int point(int x, int y) const;                                    // -1 off screen
+  // Runs a graphics macro string from the last point referenced. `name` identifies the
+  // string in the message of a malformed one (e.g. "OB 4, aspect 3").
+  void draw(std::string_view macro, const MacroRefs& refs = {}, std::string_view name = "");
+
+  // ---- sprites ----
+  Sprite get(int x1, int y1, int x2, int y2);
+  void put(int x, int y, const Sprite& sprite, PutAction action = PutAction::Xor);
+
+  // ---- sound ----
+  void sound(float hz, float ticks);   // ticks of 1/18.2 s; 0 silences and empties the queue
+  void play(std::string_view music);   // returns when the string has sounded
+
+  // ---- keys ----
+  std::string inkey();          // "" , one character, or "\0" + scan code
+  std::string inkeyWaiting();   // a poll inside a loop that waits for a key (~1 ms)
+  void onKey(int trap, std::function<void()> handler);   // trap 1..14
+  void keyTrap(int trap, TrapState state);               // trap 0: all 14, one by one
+  TrapState trapState(int trap) const;
+
+  // ---- line input ----
+  // Prints the prompt (and "? " when questionMark), reads a line, assigns the fields;
+  // "?Redo from start" on a bad number or a wrong count. Return alone gives 0 / "".
+  std::vector<InputValue> input(std::string_view prompt, bool questionMark,
+                                const std::vector<InputKind>& kinds);
+  float inputNumber(std::string_view prompt, bool questionMark = true);
+  std::string inputString(std::string_view prompt, bool questionMark = true);
+
+  // ---- clock and random numbers ----
+  std::string timeString();   // "HH:MM:SS"
+  std::string dateString();   // "MM-DD-YYYY"
+  void setClock(std::string_view date, std::string_view time);  // start of the clock
+  void randomize(int seed);
+  float rnd();                // uniform in [0, 1)
+
+  // ---- pauses (timed waits that keep the window alive and fire traps) ----
+  void pauseTurns(double turns);   // empty loop turns
+  void waitMs(double ms);
+  void frame();                    // show this frame of an animation
+  double nowMs();
+  const Timing& timing() const;
+
+  // ---- files, in the data folder ----
+  void setDataFolder(std::string folder);
+  void setFilePath(std::string name, std::string path);   // overrides where one file lives
+  std::string filePath(std::string_view name) const;
+  SequentialFile openInput(std::string_view name);
+  RandomFile openRandom(std::string_view name, int recordLength);
+
+  // ---- program hand-over: starts another program of ours, found beside this one ----
+  [[noreturn]] void runProgram(std::string_view name);
+
+  const Screen& screen() const;
+  Screen& screen();
+
+  // Runs any key trap that is due. Every service calls it first.
+  void serviceTraps();
+
+ private:
+  void keyPressed(const KeyEvent& key) override;
+  void waitUntil(double untilMs, bool returnOnKey);
+
+  Frontend& frontend_;
+  Timing timing_;
+  std::unique_ptr<Screen> screen_;
+  std::unique_ptr<TextCursor> text_;
+  std::unique_ptr<Graphics> graphics_;
+  std::unique_ptr<Speaker> speaker_;
+  std::unique_ptr<Keyboard> keyboard_;
+  struct ClockState;
+  std::unique_ptr<ClockState> clock_;
+  std::string dataFolder_ = "data";
+  std::map<std::string, std::string, std::less<>> filePaths_;
+};
+
+}  // namespace vurn

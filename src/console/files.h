@@ -1,0 +1,64 @@
+// The game's files: sequential input of comma- or line-separated fields and whole lines,
+// and random-access files of fixed-length records with named fields. Every fault stops
+// the program with a ConsoleError that names the file and the fault.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vurn {
+
+class SequentialFile {
+ public:
+  // Opens `path` for input; `name` is how messages call it. Missing: "file not found".
+  SequentialFile(std::string name, std::string path);
+  bool eof() const;
+  float readNumber();          // the next field as a number; "not a number" if it is not one
+  std::string readString();    // the next field as text
+  std::string readLine();      // the next whole line
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+  std::string text_;
+  std::size_t at_ = 0;
+  int itemsRead_ = 0;
+};
+
+class RandomFile {
+ public:
+  // Opens or creates `path` as records of `recordLength` bytes.
+  RandomFile(std::string name, std::string path, int recordLength);
+  ~RandomFile();
+  RandomFile(RandomFile&&) noexcept;
+  RandomFile& operator=(RandomFile&&) noexcept;
+
+  // Divides the record buffer into named fields of the given widths, in order.
+  void field(const std::vector<std::pair<std::string, int>>& fields);
+  // Left-justified assignment: padded with spaces, cut to the field's width.
+  void lset(std::string_view field, std::string_view value);
+  std::string fieldValue(std::string_view field) const;
+  void get(int record);        // records past the end read as zeros
+  void put(int record);        // written whole before anything else runs
+  void close();
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+  std::string path_;
+  int recordLength_ = 0;
+  std::FILE* file_ = nullptr;
+  std::string buffer_;
+  std::map<std::string, std::pair<int, int>, std::less<>> fields_;  // offset, width
+};
+
+// 16-bit little-endian integers to and from two-byte strings.
+std::string mki(int value);
+int cvi(std::string_view bytes);
+
+}  // namespace vurn

@@ -1,0 +1,54 @@
+// The two front ends (SDL window and headless) behind one interface: the console's clock,
+// its waits, presenting the picture, key input and the speaker.
+#pragma once
+
+#include <string>
+
+namespace vurn {
+
+class Screen;
+
+// One key as the keyboard delivers it: an ordinary character (ch != 0) or an extended key,
+// ch == 0 with its scan code (F1 = 59 ... F10 = 68, up 72, left 75, right 77, down 80).
+struct KeyEvent {
+  char ch = 0;
+  int scan = 0;
+};
+
+// Where a front end delivers the keys pressed while it waits.
+class KeySink {
+ public:
+  virtual ~KeySink() = default;
+  virtual void keyPressed(const KeyEvent& key) = 0;
+};
+
+// Thrown to end the program cleanly from anywhere (window closed, end of a script);
+// caught by the program's main, which exits with `status`.
+struct ProgramEnd {
+  int status = 0;
+};
+
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+
+  // The console clock, milliseconds since the program started (virtual when headless).
+  virtual double nowMs() = 0;
+
+  // Waits until nowMs() >= untilMs. Meanwhile presents `screen` when it changed (at most
+  // once per display frame) and hands every key pressed to `keys`. Never a busy loop.
+  // Returns early once a key has arrived when `returnOnKey` is set.
+  virtual void waitUntil(double untilMs, const Screen& screen, KeySink& keys, bool returnOnKey) = 0;
+
+  // The speaker: a square wave of `hz` from startMs for durationMs (on the console clock);
+  // tones arrive in time order and never overlap. silence() stops the speaker at atMs and
+  // drops every tone not yet started.
+  virtual void tone(double startMs, double hz, double durationMs) = 0;
+  virtual void silence(double atMs) = 0;
+
+  // Tells the front end that the program is now waiting for a key (a prompt, a question,
+  // "press any key"); the headless script's `idle` stands on it.
+  virtual void waitingForKey(bool /*waiting*/) {}
+};
+
+}  // namespace vurn
