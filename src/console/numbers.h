@@ -1,0 +1,29 @@
+// Numbers as the classic interpreter rounds, divides and prints them (single precision).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vurn {
+
+// Nearest integer, halves away from zero (CINT); out of the 16-bit range is an overflow.
+int cint(float x);
+// The largest whole number not above x (INT).
+float basicInt(float x);
+// Both operands rounded by cint; the remainder takes the sign of a. b rounding to 0 throws
+// ConsoleError "Division by zero".
+int basicMod(float a, float b);
+// Both operands rounded by cint; the quotient truncated toward zero.
+int basicIntDiv(float a, float b);
+
+// PRINT's form of a number: "-" or a sign place, up to 7 significant digits, no leading 0
+// before the point, E notation when the digits do not fit, and a trailing space.
+std::string formatNumber(float v);
+// STR$: the same without the trailing space.
+std::string strNumber(float v);
+// PRINT USING with a numeric field of '#' and at most one '.'; "%" in front when too wide.
+std::string formatUsing(std::string_view format, float v);
+// PRINT USING with a "\  \" field: n+2 characters, left-justified, padded or cut.
+std::string formatUsingString(std::string_view format, std::string_view s);
+
+}  // namespace vurn
