@@ -1,15 +1,22 @@
-// What every part of the game works on: the console it draws and sounds through and the
-// one game state. Passed by reference to every screen, rule and picture of the game.
+// What every part of the game works on: the console it draws and sounds through, the
+// one game state, and the counters a scripted run reads. Passed by reference to every
+// screen and rule of the game.
 #pragma once
+
+#include <cstdint>
 
 #include "console/console.h"
 #include "shell/game_state.h"
+#include "shell/screens.h"
 
 namespace vurn {
 
 struct Game {
   Console& console;
   GameState& state;
+  std::uint64_t steps = 0;   // simulation steps completed since the program started
+  std::uint64_t passes = 0;  // main-loop passes since the program started
+  ScreenId screen = ScreenId::radioRoom;  // the screen being shown
 };
 
 }  // namespace vurn
