@@ -1,0 +1,14 @@
+// One step of game time: the twenty-one phases that move the boat, the ships and the
+// torpedoes, run the attacks and the mission checks, and redraw the periscope view.
+#pragma once
+
+#include "shell/game.h"
+
+namespace vurn {
+
+// Advances the world by one step. With inView = 1 it hands back to the view that called
+// it; on the control room it ends with the view check and the main loop begins its next
+// pass. A loss or the end of the game leaves for another screen and never returns.
+void simulationStep(Game& game);
+
+}  // namespace vurn
