@@ -6,14 +6,15 @@
 
 namespace vurn {
 
-// Nearest integer, halves away from zero (CINT); out of the 16-bit range is an overflow.
+// Nearest integer, halves away from zero (CINT). A value beyond the int range or not a
+// number stops the program with ConsoleError "Overflow".
 int cint(float x);
 // The largest whole number not above x (INT).
 float basicInt(float x);
 // Both operands rounded by cint; the remainder takes the sign of a. b rounding to 0 throws
 // ConsoleError "Division by zero".
 int basicMod(float a, float b);
-// Both operands rounded by cint; the quotient truncated toward zero.
+// Both operands rounded by cint; the quotient truncated toward zero ("Division by zero" as above).
 int basicIntDiv(float a, float b);
 
 // PRINT's form of a number: "-" or a sign place, up to 7 significant digits, no leading 0
@@ -21,9 +22,10 @@ int basicIntDiv(float a, float b);
 std::string formatNumber(float v);
 // STR$: the same without the trailing space.
 std::string strNumber(float v);
-// PRINT USING with a numeric field of '#' and at most one '.'; "%" in front when too wide.
+// PRINT USING with a numeric field of '#' and at most one '.', plus the literal text around
+// it; "%" in front when the number is too wide. A string field first is a type mismatch.
 std::string formatUsing(std::string_view format, float v);
-// PRINT USING with a "\  \" field: n+2 characters, left-justified, padded or cut.
+// PRINT USING with a "\  \" (n+2 characters, padded or cut), "!" or "&" field.
 std::string formatUsingString(std::string_view format, std::string_view s);
 
 }  // namespace vurn
