@@ -54,6 +54,9 @@ struct ShipTable {
   Table<8> sightList{};  // entry numbers of the ships in sight this step
   float sightCount = 0;
   std::array<float, 9> sceneSum{};  // running signature of the periscope picture, 0..8
+  // The survey's bearing of the last object in sight from the trained periscope, radians;
+  // kept from one step to the next, as objects out of range reuse it.
+  float scopeOffBearing = 0;
 };
 
 struct MissionTables {
