@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "console/screen.h"
 
@@ -65,7 +66,9 @@ class Graphics {
   const Screen& screen() const { return screen_; }
 
  private:
-  void plot(int x, int y, int colour);
+  void plot(std::int64_t x, std::int64_t y, int colour);
+  bool runIsPainted(int left, int right, int y, int colour) const;
+  void queueRuns(int left, int right, int y, int colour, int border, std::vector<PenPoint>& seeds) const;
   void plotLine(int x1, int y1, int x2, int y2, int colour);
 
   Screen& screen_;
