@@ -1,0 +1,49 @@
+// What the boat uses up and makes good each step: battery, fuel, charging and air.
+#include "sim/boat_supplies.h"
+
+#include <cmath>
+
+#include "shell/game_state.h"
+
+namespace vurn {
+
+void drainBattery(GameState& state) {
+  auto& power = state.propulsion;
+  const float speed = state.ownBoat.speed;
+  // A boat still coasting down from a diesel speed draws nothing until it is below 11.
+  if (power.engineMode != 1 || !(speed < 11)) return;
+  power.battery = power.battery - speed * speed * 0.02f - state.compartments.damage[3] * 0.5f;
+  if (power.battery < 0) {
+    power.engineMode = 0;
+    power.orderedSpeed = 0;
+    power.battery = 0;
+  }
+}
+
+void burnFuel(GameState& state) {
+  auto& power = state.propulsion;
+  if (power.engineMode != 2) return;
+  power.fuel = power.fuel - std::fabs(state.ownBoat.speed * 0.25f) - state.compartments.damage[4] * 5;
+  if (power.fuel < 0) {
+    power.fuel = 0;
+    power.orderedSpeed = 0;
+    power.engineMode = 0;
+  }
+}
+
+void chargeBattery(GameState& state) {
+  auto& power = state.propulsion;
+  // It may end a step just above 1000.
+  if (power.engineMode == 2 && power.battery < 1000) {
+    power.battery = power.battery + 2;
+    power.fuel = power.fuel - 3;
+  }
+}
+
+bool breathe(GameState& state) {
+  auto& boat = state.ownBoat;
+  if (boat.depth > 20) boat.oxygen = boat.oxygen - 0.25f;
+  return boat.oxygen < 110;
+}
+
+}  // namespace vurn

@@ -1,0 +1,49 @@
+// The damage lamp and the damage alarm of the step, by the clock's even seconds.
+#include "sim/damage_alarm.h"
+
+#include <string>
+
+#include "shell/game.h"
+#include "sim/outcomes.h"
+
+namespace vurn {
+
+namespace {
+
+// The seconds of the time of day, the last two characters of "HH:MM:SS".
+float clockSecond(Console& console) {
+  const std::string time = console.timeString();
+  return static_cast<float>(std::stoi(time.substr(time.size() - 2)));
+}
+
+void alarmTones(Game& game) {
+  const float soundOn = game.state.settings.soundOn;
+  for (int hz = 300; hz <= 470; hz += 2) game.console.sound(static_cast<float>(hz), 0.05f * soundOn);
+  game.console.sound(37, 0);
+}
+
+}  // namespace
+
+int damageScore(const GameState& state) {
+  int score = 0;
+  for (int k = 1; k <= 8; ++k) {
+    if (state.compartments.damage[k] > 0) score += k;
+  }
+  return score;
+}
+
+void soundDamageAlarm(Game& game) {
+  GameState& state = game.state;
+  const int score = damageScore(state);
+  if (score > 0 && state.screenState.inView != 1) {
+    game.console.put(194, 181, state.sprites.lampOn, PutAction::Pset);
+  }
+  const float second = clockSecond(game.console);
+  const bool even = static_cast<int>(second) % 2 == 0;
+  if (!even || score <= 14 || second == state.mission.lastAlarmSecond) return;
+  alarmTones(game);
+  state.mission.lastAlarmSecond = second;
+  if (score > 20) lossSequence(game);
+}
+
+}  // namespace vurn

@@ -1,0 +1,62 @@
+// Ships following their routes from waypoint to waypoint.
+#include "sim/ship_routes.h"
+
+#include <cmath>
+#include <string>
+
+#include "console/console.h"
+#include "console/numbers.h"
+#include "shell/game_state.h"
+#include "sim/angles.h"
+
+namespace vurn {
+
+namespace {
+
+constexpr int subtender = 2;
+constexpr int patrolCraft = 7;
+constexpr float lastLeg = 7;
+
+// Takes leg `leg` of ship k's route: its waypoint as the goal, its speed plus the difficulty.
+void takeLeg(GameState& state, int k, float leg) {
+  const int index = cint(leg);
+  if (index < 0 || index > 8) {
+    throw ConsoleError("Route leg " + std::to_string(index) + " of ship " + std::to_string(k) +
+                       " out of range 0..8");
+  }
+  const auto& waypoint = state.tables.route[k][index];
+  auto& ships = state.shipTable;
+  ships.shipGoalX[k] = waypoint[1];
+  ships.shipGoalY[k] = waypoint[2];
+  ships.shipSpeed[k] = waypoint[3] + state.settings.difficulty;
+}
+
+void endOfRoute(GameState& state, int k) {
+  auto& ships = state.shipTable;
+  if (k == subtender || ships.shipType[k] == patrolCraft) {
+    ships.shipLeg[k] = 1;
+    takeLeg(state, k, 1);
+  } else {
+    ships.shipSpeed[k] = 0;
+  }
+}
+
+}  // namespace
+
+bool followRoute(GameState& state, int k) {
+  auto& ships = state.shipTable;
+  const float gx = ships.shipGoalX[k] - ships.shipX[k];
+  const float gy = ships.shipGoalY[k] - ships.shipY[k];
+  if (std::fabs(gx) > 20 || std::fabs(gy) > 20 || ships.shipLeg[k] > lastLeg) return false;
+  ships.shipLeg[k] = ships.shipLeg[k] + 1;
+  if (ships.shipLeg[k] > lastLeg && ships.shipX[k] > 0) {
+    endOfRoute(state, k);
+  } else {
+    takeLeg(state, k, ships.shipLeg[k]);
+  }
+  ships.shipCourse[k] =
+      directionOf(ships.shipGoalX[k] - ships.shipX[k], ships.shipGoalY[k] - ships.shipY[k]);
+  return true;
+}
+
+}  // namespace vurn
