@@ -40,7 +40,8 @@ class Screen {
 
   // Pixel values: 0..3 in 320x200 graphics, 0..1 in 640x200, RGBI indices 0..15 in text modes.
   int pixel(int x, int y) const;          // -1 off screen
-  void setPixel(int x, int y, int value); // ignored off screen
+  void setPixel(int x, int y, int value); // ignored off screen; the value cut to the mode's range
+  int storedValue(int value) const;       // what setPixel keeps of a value in this mode
   void fill(int value);
   std::vector<std::uint8_t>& pixels() { touch(); return pixels_; }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }

@@ -1,0 +1,86 @@
+// The screen buffer in its four modes and the colour registers that give each pixel its colour.
+#include "console/screen.h"
+
+#include <algorithm>
+
+namespace vurn {
+
+namespace {
+
+constexpr int whiteIndex = 15;
+
+int rasterWidth(ScreenMode mode) {
+  return mode == ScreenMode::Text80 || mode == ScreenMode::Graphics640 ? 640 : 320;
+}
+
+}  // namespace
+
+Screen::Screen() : pixels_(static_cast<std::size_t>(width_) * height_, 0) {}
+
+void Screen::setMode(ScreenMode mode) {
+  mode_ = mode;
+  width_ = rasterWidth(mode);
+  pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+  // A mode set loads the adapter's start colours: black, the cyan/magenta/white set, intense.
+  background_ = 0;
+  palette_ = 1;
+  intense_ = true;
+  border_ = 0;
+  touch();
+}
+
+void Screen::setGraphicsColours(int background, int palette) {
+  background_ = background & 15;
+  // Bit 4 selects the intense set; so does any value of 8 or more (a bright background).
+  intense_ = (background & 16) != 0 || background >= 8;
+  palette_ = palette & 1;
+  touch();
+}
+
+int Screen::border() const {
+  switch (mode_) {
+    case ScreenMode::Graphics320: return background_;
+    case ScreenMode::Graphics640: return 0;
+    default: return border_;
+  }
+}
+
+int Screen::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
+  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Screen::setPixel(int x, int y, int value) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<std::size_t>(y) * width_ + x] = static_cast<std::uint8_t>(storedValue(value));
+  touch();
+}
+
+void Screen::fill(int value) {
+  std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint8_t>(storedValue(value)));
+  touch();
+}
+
+int Screen::storedValue(int value) const {
+  switch (mode_) {
+    case ScreenMode::Graphics320: return value & 3;
+    case ScreenMode::Graphics640: return value > 0 ? 1 : 0;  // colours above 1 act as 1
+    default: return value & 15;
+  }
+}
+
+int Screen::colourIndex(int x, int y) const {
+  const int value = pixel(x, y);
+  if (value < 0) return border();
+  switch (mode_) {
+    case ScreenMode::Graphics320:
+      if ((value & 3) == 0) return background_;
+      return 2 * (value & 3) + palette_ + (intense_ ? 8 : 0);
+    case ScreenMode::Graphics640:
+      return (value & 1) != 0 ? whiteIndex : 0;
+    default:
+      return value & 15;
+  }
+}
+
+}  // namespace vurn
