@@ -149,7 +149,16 @@ class Console : private KeySink {
 
  private:
   void keyPressed(const KeyEvent& key) override;
+  // A pause: traps fire between its slices; returnOnKey also ends it once a key is queued.
   void waitUntil(double untilMs, bool returnOnKey);
+  // A wait inside one statement (music, line input): keys are gathered, but their traps
+  // fire only after the statement, as between any two statements.
+  void waitInStatement(double untilMs, bool returnOnKey);
+  void waitSlices(double untilMs, bool returnOnKey, bool fireTraps);
+  void setWaiting(bool waiting);   // tells the front end, on a change only
+  void waitForSpeakerRoom();
+  std::string readLine();
+  bool waitingForKey_ = false;
 
   Frontend& frontend_;
   Timing timing_;

@@ -1,0 +1,58 @@
+// The keyboard: the 15-key type-ahead queue and the fourteen key traps with their handlers.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "console/console.h"
+#include "console/frontend.h"
+
+namespace vurn {
+
+class Keyboard {
+ public:
+  static constexpr int queueSize = 15;
+  static constexpr int trapCount = 14;
+
+  // A pressed key: a trapped key (trap On or Held) becomes that trap's one remembered
+  // press; any other key joins the queue, or is lost when the queue is full.
+  void press(const KeyEvent& key);
+
+  // The key poll: "" when nothing waits, one character, or "\0" and the scan code.
+  std::string poll();
+  bool hasKey() const { return !queue_.empty(); }
+  void clear() { queue_.clear(); }
+
+  void setHandler(int trap, std::function<void()> handler);
+  // Off forgets a remembered press; the trap running its handler stays held until it returns.
+  void setState(int trap, TrapState state);
+  // Held while the trap's own handler runs (unless the handler turned it off).
+  TrapState state(int trap) const;
+
+  // True when some trap is On with a press remembered and not already running.
+  bool due() const;
+  // Runs the handlers of every due trap, cursor traps (11..14) before the function keys.
+  // A handler that throws leaves its trap usable: the hold it ran under is lifted.
+  void service();
+
+  // The trap (1..14) an extended key's scan code belongs to, or 0.
+  static int trapForScan(int scan);
+
+ private:
+  struct Trap {
+    TrapState state = TrapState::Off;
+    bool pressed = false;   // one press remembered
+    bool running = false;   // its handler is running: the trap is held meanwhile
+    std::function<void()> handler;
+  };
+  Trap& trap(int number);
+  const Trap& trap(int number) const;
+  int nextDue() const;
+
+  std::deque<KeyEvent> queue_;
+  std::array<Trap, trapCount> traps_{};
+};
+
+}  // namespace vurn

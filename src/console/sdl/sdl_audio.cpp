@@ -1,0 +1,107 @@
+// The square-wave speaker: the audio device, the tone schedule and the synthesis.
+#include "console/sdl/sdl_audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vurn {
+
+namespace {
+
+// The audio runs this far behind the console clock, so that a tone queued "now" is still
+// in the future of the samples being made (one device buffer is ~11 ms).
+constexpr double latencyMs = 40.0;
+// The audio clock is set back to the console's when it strays further than this.
+constexpr double driftMs = 20.0;
+// Every start and stop ramps over this long: no step, no click.
+constexpr double rampMs = 2.0;
+constexpr int bufferFrames = 512;
+
+// The correction that rounds off a square wave's step at phase 0 (PolyBLEP).
+double blep(double t, double dt) {
+  if (t < dt) {
+    t /= dt;
+    return t + t - t * t - 1.0;
+  }
+  if (t > 1.0 - dt) {
+    t = (t - 1.0) / dt;
+    return t * t + t + t + 1.0;
+  }
+  return 0.0;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(int volume, std::function<double()> clockMs) : clockMs_(std::move(clockMs)) {
+  amplitude_ = 0.25f * static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f;
+  if (amplitude_ <= 0) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want{};
+  want.freq = 48000;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = bufferFrames;
+  want.callback = &SdlAudio::callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) return;  // no sound card: the game goes on silently
+  rate_ = have.freq;
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlAudio::~SdlAudio() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+}
+
+void SdlAudio::tone(double startMs, double hz, double durationMs) {
+  if (device_ == 0) return;
+  SDL_LockAudioDevice(device_);
+  tones_.push_back({startMs, startMs + durationMs, hz});
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudio::silence(double atMs) {
+  if (device_ == 0) return;
+  SDL_LockAudioDevice(device_);
+  while (!tones_.empty() && tones_.back().startMs >= atMs) tones_.pop_back();
+  for (Tone& t : tones_) t.endMs = std::min(t.endMs, atMs);
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudio::callback(void* self, Uint8* stream, int length) {
+  auto* audio = static_cast<SdlAudio*>(self);
+  audio->render(reinterpret_cast<float*>(stream), length / static_cast<int>(sizeof(float)));
+}
+
+void SdlAudio::render(float* out, int frames) {
+  const double target = clockMs_() - latencyMs;
+  if (!synced_ || std::fabs(audioMs_ - target) > driftMs) {
+    audioMs_ = target;
+    synced_ = true;
+  }
+  for (int i = 0; i < frames; ++i) out[i] = nextSample();
+}
+
+float SdlAudio::nextSample() {
+  const double stepMs = 1000.0 / rate_;
+  while (!tones_.empty() && tones_.front().endMs <= audioMs_) tones_.pop_front();
+  double want = 0;
+  if (!tones_.empty() && tones_.front().startMs <= audioMs_) want = tones_.front().hz;
+  // Pitches the sound card cannot make (the 32767 "silence" among them) stay silent.
+  if (want * 2.5 > rate_) want = 0;
+  if (want > 0) hz_ = want;
+  const float ramp = static_cast<float>(stepMs / rampMs);
+  level_ = want > 0 ? std::min(1.0f, level_ + ramp) : std::max(0.0f, level_ - ramp);
+  audioMs_ += stepMs;
+  if (level_ <= 0) return 0.0f;
+
+  const double dt = hz_ / rate_;
+  double square = phase_ < 0.5 ? 1.0 : -1.0;
+  square += blep(phase_, dt) - blep(std::fmod(phase_ + 0.5, 1.0), dt);
+  phase_ += dt;
+  if (phase_ >= 1.0) phase_ -= 1.0;
+  return amplitude_ * level_ * static_cast<float>(square);
+}
+
+}  // namespace vurn

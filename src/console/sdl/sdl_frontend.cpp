@@ -1,0 +1,225 @@
+// The window front end: the console clock, waits on window events, presenting and screenshots.
+#include "console/sdl/sdl_frontend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "console/console.h"
+#include "console/png.h"
+#include "console/screen.h"
+#include "console/sdl/frame.h"
+#include "console/sdl/sdl_audio.h"
+#include "console/sdl/sdl_keys.h"
+
+namespace vurn {
+
+namespace {
+
+class SdlFrontend : public Frontend {
+ public:
+  explicit SdlFrontend(const SdlOptions& options);
+  ~SdlFrontend() override;
+
+  double nowMs() override;
+  void waitUntil(double untilMs, const Screen& screen, KeySink& keys, bool returnOnKey) override;
+  void tone(double startMs, double hz, double durationMs) override;
+  void silence(double atMs) override;
+
+  SdlStats stats;
+
+ private:
+  void handle(const SDL_Event& event, const Screen& screen, KeySink& keys, bool& gotKey);
+  void present(const Screen& screen);
+  void screenshot(const Screen& screen);
+  void toggleFullscreen();
+
+  SdlOptions options_;
+  Uint64 startCount_ = 0;
+  double countsPerMs_ = 1;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0;
+  std::vector<std::uint32_t> frame_;
+  std::uint64_t presentedVersion_ = ~std::uint64_t{0};
+  bool redraw_ = true;          // the window lost its picture (shown, resized, exposed)
+  double framePeriodMs_ = 1000.0 / 60.0;
+  double nextPresentMs_ = 0;
+  SdlKeys keys_;
+  std::unique_ptr<SdlAudio> audio_;
+};
+
+[[noreturn]] void sdlFailure(const char* what) {
+  throw ConsoleError(std::string("cannot open the window: ") + what + ": " + SDL_GetError());
+}
+
+SdlFrontend::SdlFrontend(const SdlOptions& options) : options_(options) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) sdlFailure("no display");
+  startCount_ = SDL_GetPerformanceCounter();
+  countsPerMs_ = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");  // sharp pixels
+  const int scale = std::max(1, options.scale);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             320 * scale, 240 * scale, flags);
+  if (window_ == nullptr) sdlFailure("window");
+  SDL_SetWindowMinimumSize(window_, 320, 240);
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) sdlFailure("renderer");
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) {
+    framePeriodMs_ = 1000.0 / mode.refresh_rate;
+  }
+  if (!options.mute) audio_ = std::make_unique<SdlAudio>(options.volume, [this] { return nowMs(); });
+}
+
+SdlFrontend::~SdlFrontend() {
+  audio_.reset();
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+double SdlFrontend::nowMs() {
+  return static_cast<double>(SDL_GetPerformanceCounter() - startCount_) / countsPerMs_;
+}
+
+void SdlFrontend::tone(double startMs, double hz, double durationMs) {
+  if (audio_) audio_->tone(startMs, hz, durationMs);
+}
+
+void SdlFrontend::silence(double atMs) {
+  if (audio_) audio_->silence(atMs);
+}
+
+void SdlFrontend::waitUntil(double untilMs, const Screen& screen, KeySink& keys, bool returnOnKey) {
+  bool gotKey = false;
+  while (true) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event, screen, keys, gotKey);
+    double now = nowMs();
+    const bool changed = redraw_ || screen.version() != presentedVersion_;
+    // At most one picture a display frame; a change inside the frame waits for the next.
+    if (changed && now >= nextPresentMs_) present(screen);
+    if (now >= untilMs || (returnOnKey && gotKey)) return;
+    double wake = untilMs;
+    if (changed && nextPresentMs_ > now) wake = std::min(wake, nextPresentMs_);
+    // Whole milliseconds, rounded up so that a fraction still sleeps.
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(wake - now))));
+  }
+}
+
+void SdlFrontend::handle(const SDL_Event& event, const Screen& screen, KeySink& keys, bool& gotKey) {
+  switch (event.type) {
+    case SDL_QUIT:
+      throw ProgramEnd{0};
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: throw ProgramEnd{0};
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: redraw_ = true; return;
+        default: return;
+      }
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& key = event.key.keysym;
+      if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0) {
+        if (event.key.repeat == 0) toggleFullscreen();
+        return;
+      }
+      if (key.sym == SDLK_F12) {
+        if (event.key.repeat == 0) screenshot(screen);
+        return;
+      }
+      if (std::optional<KeyEvent> k = keys_.keyDown(key)) {
+        keys.keyPressed(*k);
+        gotKey = true;
+      }
+      return;
+    }
+    case SDL_TEXTINPUT:
+      keys_.text(event.text.text, [&](const KeyEvent& k) {
+        keys.keyPressed(k);
+        gotKey = true;
+      });
+      return;
+    default:
+      return;
+  }
+}
+
+void SdlFrontend::present(const Screen& screen) {
+  const double start = nowMs();
+  if (texture_ == nullptr || textureWidth_ != screen.width()) {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 screen.width(), screen.height());
+    if (texture_ == nullptr) sdlFailure("picture");
+    textureWidth_ = screen.width();
+  }
+  screenToArgb(screen, frame_);
+  SDL_UpdateTexture(texture_, nullptr, frame_.data(), screen.width() * 4);
+  // Around the picture the monitor shows the border colour, as the adapter's overscan did.
+  Rgb border = rgbiColour(screen.border());
+  SDL_SetRenderDrawColor(renderer_, border.r, border.g, border.b, 255);
+  SDL_RenderClear(renderer_);
+  int outWidth = 0, outHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
+  PictureRect r = pictureRect(outWidth, outHeight, screen.width(), screen.height(),
+                              options_.integerScaling);
+  SDL_Rect target{r.x, r.y, r.width, r.height};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+  presentedVersion_ = screen.version();
+  redraw_ = false;
+  const double end = nowMs();
+  nextPresentMs_ = start + framePeriodMs_;
+  ++stats.presents;
+  stats.presentMs += end - start;
+}
+
+void SdlFrontend::screenshot(const Screen& screen) {
+  namespace fs = std::filesystem;
+  for (int n = 1; n < 10000; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "vurn-%04d.png", n);
+    fs::path path = fs::path(options_.screenshotFolder) / name;
+    std::error_code error;
+    if (fs::exists(path, error)) continue;
+    try {
+      writePng(screen, path.string());
+      std::fprintf(stderr, "screenshot: %s\n", path.string().c_str());
+    } catch (const ConsoleError& e) {
+      // A screenshot that cannot be written must not end the game.
+      std::fprintf(stderr, "%s\n", e.what());
+    }
+    return;
+  }
+}
+
+void SdlFrontend::toggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  redraw_ = true;
+}
+
+}  // namespace
+
+std::unique_ptr<Frontend> makeSdlFrontend(const SdlOptions& options) {
+  return std::make_unique<SdlFrontend>(options);
+}
+
+SdlStats sdlStats(const Frontend& frontend) {
+  if (const auto* sdl = dynamic_cast<const SdlFrontend*>(&frontend)) return sdl->stats;
+  return {};
+}
+
+}  // namespace vurn

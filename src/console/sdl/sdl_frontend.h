@@ -1,0 +1,35 @@
+// The window front end: the picture in a resizable window, the speaker as a square wave,
+// and the keyboard as the original machine's.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "console/frontend.h"
+
+namespace vurn {
+
+struct SdlOptions {
+  int scale = 3;                 // the window starts at 320 x 240 times this
+  bool integerScaling = false;   // every screen pixel the same whole number of window pixels
+  bool fullscreen = false;       // Alt+Enter switches at any time
+  int volume = 60;               // 0..100
+  bool mute = false;
+  std::string screenshotFolder = ".";  // F12 writes vurn-NNNN.png here
+  std::string title = "VURN";
+};
+
+// Opens the window and the audio device (when the audio device cannot be opened the game
+// carries on silently). Throws ConsoleError when no window can be opened. Closing the
+// window throws ProgramEnd{0} from the next wait.
+std::unique_ptr<Frontend> makeSdlFrontend(const SdlOptions& options);
+
+// What a window front end has done: the frames it presented and the time they took.
+struct SdlStats {
+  long presents = 0;
+  double presentMs = 0;  // total time spent converting, uploading and presenting
+};
+// The statistics of a front end made by makeSdlFrontend (zeros for any other).
+SdlStats sdlStats(const Frontend& frontend);
+
+}  // namespace vurn
