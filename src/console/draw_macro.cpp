@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -232,7 +233,7 @@ void MacroRunner::relativeMove(std::int64_t dx, std::int64_t dy) {
     case 180: tx = -dx; ty = -dy; break;
     case 270: tx = std::llround(-dy * k); ty = std::llround(dx / k); break;
     default: {
-      const double a = pen.degrees * M_PI / 180.0;
+      const double a = pen.degrees * std::numbers::pi / 180.0;
       tx = std::llround(dx * std::cos(a) + dy * std::sin(a) * k);
       ty = std::llround(dy * std::cos(a) - dx * std::sin(a) / k);
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vurn {
@@ -24,6 +25,9 @@ class SequentialFile {
   const std::string& name() const { return name_; }
 
  private:
+  void beginItem();
+  void endItem();
+
   std::string name_;
   std::string text_;
   std::size_t at_ = 0;
@@ -49,6 +53,9 @@ class RandomFile {
   const std::string& name() const { return name_; }
 
  private:
+  const std::pair<int, int>& findField(std::string_view field) const;
+  void seekRecord(int record);
+
   std::string name_;
   std::string path_;
   int recordLength_ = 0;
