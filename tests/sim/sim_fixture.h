@@ -2,12 +2,14 @@
 // quadrant 7, its island far off, and every ship out of the way until a test places it.
 #pragma once
 
+#include <cmath>
 #include <utility>
 
 #include "console/console.h"
 #include "console/headless.h"
 #include "shell/game.h"
 #include "shell/game_state.h"
+#include "sim/angles.h"
 
 namespace vurn::test {
 
@@ -60,6 +62,18 @@ inline void placeShip(GameState& state, int k, float type, float x, float y, flo
   ships.shipLeg[k] = leg;
   ships.shipGoalX[k] = x + 5000;
   ships.shipGoalY[k] = y;
+}
+
+// Ranges and bearings of every object as the survey would find them, for the rules that
+// read them without running the survey.
+inline void measureRanges(GameState& state) {
+  auto& ships = state.shipTable;
+  for (int k = 1; k <= 8; ++k) {
+    const float dx = ships.shipX[k] - state.ownBoat.boatX;
+    const float dy = ships.shipY[k] - state.ownBoat.boatY;
+    ships.shipRange[k] = std::sqrt(dx * dx + dy * dy);
+    ships.shipBearing[k] = trueBearing(dx, dy);
+  }
 }
 
 // A game on the headless console, with the random numbers seeded.
