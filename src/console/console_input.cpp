@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "console/keyboard.h"
+#include "console/text.h"
 
 namespace vurn {
 
@@ -91,14 +92,16 @@ std::optional<std::vector<InputValue>> parseFields(const std::string& line,
 std::vector<InputValue> Console::input(std::string_view prompt, bool questionMark,
                                        const std::vector<InputKind>& kinds) {
   serviceTraps();
+  // One statement from here to the end: the text goes straight to the cursor, and traps
+  // pressed meanwhile fire only after it.
   while (true) {
-    print(prompt);
-    if (questionMark) print("? ");
+    text_->print(prompt);
+    if (questionMark) text_->print("? ");
     std::string line = readLine();
-    endLine();
+    text_->endLine();
     if (std::optional<std::vector<InputValue>> values = parseFields(line, kinds)) return *values;
-    print("?Redo from start");
-    endLine();
+    text_->print("?Redo from start");
+    text_->endLine();
   }
 }
 
@@ -123,18 +126,17 @@ std::string Console::readLine() {
     if (c == '\b' && !line.empty()) {
       line.pop_back();
       // Back over the last character, which may sit at the end of the row above.
-      int columns = screen_->width() / 8;
-      int r = row(), col = column() - 1;
+      int r = text_->row(), col = text_->column() - 1;
       if (col < 1) {
         r = std::max(1, r - 1);
-        col = columns;
+        col = text_->width();
       }
-      locate(r, col);
-      print(" ");
-      locate(r, col);
+      text_->locate(r, col);
+      text_->write(" ");
+      text_->locate(r, col);
     } else if (static_cast<unsigned char>(c) >= 32 && line.size() < maxLineLength) {
       line += c;
-      print(std::string_view(&c, 1));
+      text_->write(std::string_view(&c, 1));
     }
   }
   setWaiting(false);
