@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "console/console.h"
 #include "shell/game_state.h"
@@ -17,6 +18,9 @@ struct Game {
   std::uint64_t steps = 0;   // simulation steps completed since the program started
   std::uint64_t passes = 0;  // main-loop passes since the program started
   ScreenId screen = ScreenId::radioRoom;  // the screen being shown
+  // A fixed seed for the random numbers (scripted runs); otherwise each game seeds from the
+  // clock's seconds.
+  std::optional<int> seed = std::nullopt;
 };
 
 }  // namespace vurn

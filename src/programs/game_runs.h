@@ -1,0 +1,49 @@
+// Running the game: in a window, or headless from a script.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/headless.h"
+#include "programs/options.h"
+#include "shell/game.h"
+
+namespace vurn {
+
+// A game on a headless console: the front end, console, state and counters, kept after the
+// run so a test can look at them.
+class HeadlessGame {
+ public:
+  // Data folder, log file, seed and clock as the options give them.
+  explicit HeadlessGame(const VurnOptions& options);
+  ~HeadlessGame();
+
+  // Runs the game under `script` until it ends; the exit status, with the message of an
+  // error written to `errors`. Screenshots and state dumps go to the options' out folder.
+  int run(std::string_view script, const std::string& scriptName, std::ostream& errors);
+
+  HeadlessFrontend& frontend() { return frontend_; }
+  Console& console() { return *console_; }
+  GameState& state() { return *state_; }
+  Game& game() { return *game_; }
+
+ private:
+  VurnOptions options_;
+  HeadlessFrontend frontend_;
+  std::unique_ptr<Console> console_;
+  std::unique_ptr<GameState> state_;
+  std::unique_ptr<Game> game_;
+};
+
+// `vurn --headless`: reads the script file, runs it, writes the sound log if asked.
+int runHeadless(const VurnOptions& options, std::ostream& errors);
+
+// `vurn`: the game in a window until the player ends it or closes the window.
+int runWindowed(const VurnOptions& options, std::ostream& errors);
+
+// Points the console at the data folder and the captain's log of the options.
+void applyFileOptions(Console& console, const VurnOptions& options);
+
+}  // namespace vurn

@@ -1,0 +1,78 @@
+// The scripted run: a game on the virtual clock, driven by a script from its waits.
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "console/console.h"
+#include "programs/game_runs.h"
+#include "programs/game_screens.h"
+#include "shell/script_runner.h"
+
+namespace vurn {
+
+void applyFileOptions(Console& console, const VurnOptions& options) {
+  console.setDataFolder(options.dataFolder);
+  if (!options.logFile.empty()) console.setFilePath("LOG1", options.logFile);
+}
+
+HeadlessGame::HeadlessGame(const VurnOptions& options)
+    : options_(options),
+      console_(std::make_unique<Console>(frontend_)),
+      state_(std::make_unique<GameState>()),
+      game_(std::make_unique<Game>(Game{*console_, *state_})) {
+  applyFileOptions(*console_, options_);
+  console_->setClock(options_.clock.substr(0, 10), options_.clock.substr(11));
+  game_->seed = options_.seed;
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+int HeadlessGame::run(std::string_view script, const std::string& scriptName, std::ostream& errors) {
+  try {
+    std::filesystem::create_directories(options_.outFolder);
+    ScriptRunner runner(*game_, frontend_, parseScript(script, scriptName), options_.outFolder, scriptName);
+    runner.attach();
+    runGame(*game_, gameScreens());
+  } catch (const ProgramEnd& end) {
+    frontend_.onWait = nullptr;
+    return end.status;
+  } catch (const std::exception& error) {
+    frontend_.onWait = nullptr;
+    errors << "vurn: " << error.what() << '\n';
+    return 1;
+  }
+}
+
+namespace {
+
+std::string readScript(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw ConsoleError("cannot read the script \"" + path + "\"");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void writeSoundLog(const std::string& path, const std::string& log) {
+  std::ofstream file(path, std::ios::binary);
+  file << log;
+  if (!file) throw ConsoleError("cannot write the sound log \"" + path + "\"");
+}
+
+}  // namespace
+
+int runHeadless(const VurnOptions& options, std::ostream& errors) {
+  try {
+    const std::string script = readScript(options.script);
+    HeadlessGame game(options);
+    int status = game.run(script, options.script, errors);
+    if (!options.soundLog.empty()) writeSoundLog(options.soundLog, game.frontend().soundLog());
+    return status;
+  } catch (const std::exception& error) {
+    errors << "vurn: " << error.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace vurn

@@ -1,0 +1,84 @@
+// The handlers of the fourteen trapped keys and their binding.
+#include "shell/key_traps.h"
+
+#include "console/numbers.h"
+#include "shell/periscope_view.h"
+
+namespace vurn {
+
+namespace {
+
+// The periscope keys draw the view window, which belongs to the control room alone; on the
+// radio room and the log the raised or lowered periscope would have nowhere to show.
+bool controlRoomShown(const Game& game) { return game.screen == ScreenId::controlRoom; }
+
+float engineRoomFactor(const GameState& state) { return 1 - 0.5f * state.compartments.damage[5]; }
+
+void periscopeTone(Game& game) { game.console.sound(2500, 3 * game.state.settings.soundOn); }
+
+void rise(GameState& state) {
+  if (state.ownBoat.depth > 0) state.ownBoat.diveRate = -1;
+}
+
+}  // namespace
+
+void orderSpeed(GameState& state, float knots) {
+  state.propulsion.orderedSpeed =
+      (knots - state.armament.doorsOpen) * engineRoomFactor(state) * state.propulsion.engineMode;
+}
+
+void orderAstern(GameState& state) {
+  state.propulsion.orderedSpeed = -engineRoomFactor(state) * state.propulsion.engineMode;
+}
+
+void raisePeriscope(Game& game) {
+  auto& boat = game.state.ownBoat;
+  if (!controlRoomShown(game) || boat.depth > 45 || boat.periscope == 1) return;
+  boat.periscope = 1;
+  if (boat.depth > 20) {
+    viewComesUp(game.console, game.state);
+  } else {
+    game.state.screenState.horizonRow = 79;
+    drawPeriscopeView(game.console, game.state);
+  }
+  periscopeTone(game);
+}
+
+void lowerPeriscope(Game& game) {
+  auto& boat = game.state.ownBoat;
+  if (!controlRoomShown(game) || boat.depth > 45 || boat.periscope == -1) return;
+  boat.periscope = -1;
+  if (boat.depth > 20) {
+    viewGoesUnder(game.console, game.state);
+  } else {
+    game.state.screenState.horizonRow = 79 - 4 * boat.depth;
+    drawPeriscopeView(game.console, game.state);
+  }
+  periscopeTone(game);
+}
+
+void armTraps(Game& game) {
+  Console& console = game.console;
+  GameState& state = game.state;
+  console.onKey(1, [&state] { orderSpeed(state, 10); });
+  console.onKey(2, [&game] { raisePeriscope(game); });
+  console.onKey(3, [&state] { orderSpeed(state, 8); });
+  console.onKey(4, [&game] { lowerPeriscope(game); });
+  console.onKey(5, [&state] { orderSpeed(state, 6); });
+  console.onKey(6, [&game] {
+    // The radar takes over: whatever was interrupted is dropped.
+    game.state.screenState.inView = 1;
+    leaveFor(ScreenId::radar);
+  });
+  console.onKey(7, [&state] { orderSpeed(state, 3); });
+  console.onKey(8, [] {});  // firing joins with the torpedoes
+  console.onKey(9, [&state] { state.propulsion.orderedSpeed = 0; });
+  console.onKey(10, [&state] { orderAstern(state); });
+  console.onKey(11, [&state] { rise(state); });
+  console.onKey(12, [&state] { state.ownBoat.rudder = 0.005f; });
+  console.onKey(13, [&state] { state.ownBoat.rudder = -0.005f; });
+  console.onKey(14, [&state] { state.ownBoat.diveRate = 1; });
+  console.keyTrap(0, TrapState::On);
+}
+
+}  // namespace vurn

@@ -1,0 +1,24 @@
+// The fourteen keys that act the moment they are pressed, on whatever screen is shown: the
+// speed orders, the periscope, the radar, firing, the rudder and the dive.
+#pragma once
+
+#include "shell/game.h"
+
+namespace vurn {
+
+// Binds the handlers of F1..F10 and the four cursor keys and turns all fourteen on.
+void armTraps(Game& game);
+
+// The ordered speed for a key's knots on electric (10, 8, 6, 3): doubled on diesel, nothing
+// with the engines stopped, a knot less per engine with the doors open, halved with the
+// engine room damaged.
+void orderSpeed(GameState& state, float knots);
+// Astern: one knot per engine, halved with the engine room damaged; the doors do not count.
+void orderAstern(GameState& state);
+
+// F2 and F4: up to 45 feet the periscope rises above or sinks below the surface, shallower
+// than 21 feet the view is simply redrawn.
+void raisePeriscope(Game& game);
+void lowerPeriscope(Game& game);
+
+}  // namespace vurn
