@@ -50,9 +50,13 @@ class SdlFrontend : public Frontend {
   bool redraw_ = true;          // the window lost its picture (shown, resized, exposed)
   double framePeriodMs_ = 1000.0 / 60.0;
   double nextPresentMs_ = 0;
+  double lastEventsMs_ = -1e9;  // when the window's events were last read
   SdlKeys keys_;
   std::unique_ptr<SdlAudio> audio_;
 };
+
+// How often a run of short waits reads the window's events.
+constexpr int eventPeriodMs = 8;
 
 [[noreturn]] void sdlFailure(const char* what) {
   throw ConsoleError(std::string("cannot open the window: ") + what + ": " + SDL_GetError());
@@ -72,6 +76,8 @@ SdlFrontend::SdlFrontend(const SdlOptions& options) : options_(options) {
   SDL_SetWindowMinimumSize(window_, 320, 240);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) sdlFailure("renderer");
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) stats.renderer = info.name;
   SDL_DisplayMode mode;
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) {
     framePeriodMs_ = 1000.0 / mode.refresh_rate;
@@ -102,8 +108,6 @@ void SdlFrontend::silence(double atMs) {
 void SdlFrontend::waitUntil(double untilMs, const Screen& screen, KeySink& keys, bool returnOnKey) {
   bool gotKey = false;
   while (true) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event, screen, keys, gotKey);
     double now = nowMs();
     const bool changed = redraw_ || screen.version() != presentedVersion_;
     // At most one picture a display frame; a change inside the frame waits for the next.
@@ -112,7 +116,20 @@ void SdlFrontend::waitUntil(double untilMs, const Screen& screen, KeySink& keys,
     double wake = untilMs;
     if (changed && nextPresentMs_ > now) wake = std::min(wake, nextPresentMs_);
     // Whole milliseconds, rounded up so that a fraction still sleeps.
-    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(wake - now))));
+    const int timeout = std::max(1, static_cast<int>(std::ceil(wake - now)));
+    // Reading the window's events costs far more than sleeping, and the programs poll every
+    // millisecond while they wait for a key: short waits just sleep, and the events are read
+    // every few milliseconds, which no player notices.
+    if (now - lastEventsMs_ < eventPeriodMs) {
+      SDL_Delay(static_cast<Uint32>(std::min(timeout, eventPeriodMs)));
+      continue;
+    }
+    lastEventsMs_ = now;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeout)) {
+      handle(event, screen, keys, gotKey);
+      while (SDL_PollEvent(&event)) handle(event, screen, keys, gotKey);
+    }
   }
 }
 
@@ -182,8 +199,11 @@ void SdlFrontend::present(const Screen& screen) {
   redraw_ = false;
   const double end = nowMs();
   nextPresentMs_ = start + framePeriodMs_;
-  ++stats.presents;
-  stats.presentMs += end - start;
+  if (stats.presents++ == 0) {
+    stats.firstPresentMs = end - start;
+  } else {
+    stats.presentMs += end - start;
+  }
 }
 
 void SdlFrontend::screenshot(const Screen& screen) {

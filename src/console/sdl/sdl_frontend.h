@@ -26,8 +26,10 @@ std::unique_ptr<Frontend> makeSdlFrontend(const SdlOptions& options);
 
 // What a window front end has done: the frames it presented and the time they took.
 struct SdlStats {
+  std::string renderer;     // the SDL renderer that draws the window
   long presents = 0;
-  double presentMs = 0;  // total time spent converting, uploading and presenting
+  double firstPresentMs = 0;  // the first frame, which also sets the renderer up
+  double presentMs = 0;       // total of the others: converting, uploading and presenting
 };
 // The statistics of a front end made by makeSdlFrontend (zeros for any other).
 SdlStats sdlStats(const Frontend& frontend);

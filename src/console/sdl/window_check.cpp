@@ -1,46 +1,68 @@
 // A manual check of the window: opens it, waits with the console's timed waits, and ends on
-// Escape or a window close, printing how many frames it presented and what they cost.
+// Escape, a window close or after --seconds N, printing the frames presented and their cost.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "console/console.h"
 #include "console/sdl/sdl_frontend.h"
 
-int main(int argc, char** argv) {
-  // --animate changes the picture every frame, so every frame is presented.
-  const bool animate = argc > 1 && std::strcmp(argv[1], "--animate") == 0;
-  vurn::SdlOptions options;
-  options.mute = true;
-  try {
-    std::unique_ptr<vurn::Frontend> frontend = vurn::makeSdlFrontend(options);
-    int status = 0;
-    {
-      vurn::Console console(*frontend);
-      console.screenMode(vurn::ScreenMode::Graphics320);
-      console.colorGraphics(8, 1);
-      console.locate(12, 10);
-      console.print("ESCAPE ENDS THE CHECK");
-      const double start = console.nowMs();
-      int x = 0;
-      try {
-        while (true) {
-          if (animate) {
-            console.line(x % 320, 0, x % 320, 80, 1 + x % 3);
-            ++x;
-            console.frame();
-            if (console.inkey() == "\x1b") break;
-          } else if (console.inkeyWaiting() == "\x1b") {
-            break;
-          }
-        }
-      } catch (const vurn::ProgramEnd& end) {
-        status = end.status;
-      }
-      const double seconds = (console.nowMs() - start) / 1000.0;
-      vurn::SdlStats stats = vurn::sdlStats(*frontend);
-      std::printf("%.1f s, %ld frames presented, %.3f ms a frame\n", seconds, stats.presents,
-                  stats.presents > 0 ? stats.presentMs / stats.presents : 0.0);
+namespace {
+
+struct CheckOptions {
+  bool animate = false;   // change the picture every frame, so every frame is presented
+  double seconds = 0;     // end by itself after this long (0: only on Escape or close)
+};
+
+CheckOptions parse(int argc, char** argv) {
+  CheckOptions options;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--animate") == 0) options.animate = true;
+    if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) options.seconds = std::atof(argv[++i]);
+  }
+  return options;
+}
+
+// Runs until Escape or the time is up; a closed window ends it by ProgramEnd.
+void run(vurn::Console& console, const CheckOptions& options) {
+  console.screenMode(vurn::ScreenMode::Graphics320);
+  console.colorGraphics(8, 1);
+  console.locate(12, 10);
+  console.print("ESCAPE ENDS THE CHECK");
+  const double endMs = options.seconds > 0 ? console.nowMs() + options.seconds * 1000 : 1e300;
+  for (int x = 0; console.nowMs() < endMs; ++x) {
+    if (options.animate) {
+      console.line(x % 320, 0, x % 320, 80, 1 + x % 3);
+      console.frame();
+      if (console.inkey() == "\x1b") return;
+    } else if (console.inkeyWaiting() == "\x1b") {
+      return;
     }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CheckOptions options = parse(argc, argv);
+  vurn::SdlOptions sdl;
+  sdl.mute = true;
+  try {
+    std::unique_ptr<vurn::Frontend> frontend = vurn::makeSdlFrontend(sdl);
+    int status = 0;
+    vurn::Console console(*frontend);
+    const double start = console.nowMs();
+    try {
+      run(console, options);
+    } catch (const vurn::ProgramEnd& end) {
+      status = end.status;
+    }
+    const vurn::SdlStats stats = vurn::sdlStats(*frontend);
+    std::printf("%.1f s on the %s renderer: %ld frames presented, the first in %.1f ms, "
+                "the others %.3f ms each\n",
+                (console.nowMs() - start) / 1000.0, stats.renderer.c_str(), stats.presents,
+                stats.firstPresentMs,
+                stats.presents > 1 ? stats.presentMs / (stats.presents - 1) : 0.0);
     return status;
   } catch (const vurn::ConsoleError& e) {
     std::fprintf(stderr, "vurn_window_check: %s\n", e.what());
