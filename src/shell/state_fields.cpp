@@ -148,7 +148,8 @@ FieldRef parseFieldRef(std::string_view text) {
   }
   const auto& sizes = ref.field->sizes;
   if (ref.index.size() != sizes.size()) {
-    badRef(text, "takes " + std::to_string(sizes.size()) + " index(es), not " +
+    const std::size_t n = sizes.size();
+    badRef(text, "takes " + std::to_string(n) + (n == 1 ? " index" : " indices") + ", not " +
                      std::to_string(ref.index.size()));
   }
   for (std::size_t k = 0; k < sizes.size(); ++k) {
