@@ -1,0 +1,40 @@
+# The game's data files, copied beside the programs into ${CMAKE_BINARY_DIR}/data whenever a
+# source changes, and the captain's log "LOG1" made there from log1.tsv.
+set(VURN_DATA_DIR ${CMAKE_BINARY_DIR}/data)
+
+file(GLOB VURN_DATA_FILES CONFIGURE_DEPENDS
+  "${CMAKE_CURRENT_SOURCE_DIR}/M P"
+  "${CMAKE_CURRENT_SOURCE_DIR}/OB *"
+  "${CMAKE_CURRENT_SOURCE_DIR}/ORD  *"
+  "${CMAKE_CURRENT_SOURCE_DIR}/COUR  *"
+  "${CMAKE_CURRENT_SOURCE_DIR}/DEMORD")
+
+set(VURN_DATA_OUTPUTS)
+foreach(source IN LISTS VURN_DATA_FILES)
+  get_filename_component(name "${source}" NAME)
+  add_custom_command(
+    OUTPUT "${VURN_DATA_DIR}/${name}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${VURN_DATA_DIR}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${VURN_DATA_DIR}/${name}"
+    DEPENDS "${source}"
+    VERBATIM)
+  list(APPEND VURN_DATA_OUTPUTS "${VURN_DATA_DIR}/${name}")
+endforeach()
+
+# LOG1 is remade only when its source or its maker changes: between builds it keeps the
+# player's record.
+add_custom_command(
+  OUTPUT "${VURN_DATA_DIR}/LOG1"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${VURN_DATA_DIR}"
+  COMMAND make_log "${CMAKE_CURRENT_SOURCE_DIR}/log1.tsv" "${VURN_DATA_DIR}/LOG1"
+  DEPENDS make_log "${CMAKE_CURRENT_SOURCE_DIR}/log1.tsv"
+  VERBATIM)
+list(APPEND VURN_DATA_OUTPUTS "${VURN_DATA_DIR}/LOG1")
+
+add_custom_target(vurn_data ALL DEPENDS ${VURN_DATA_OUTPUTS})
+
+# The silhouette files in this folder must be what their models give.
+if(VURN_BUILD_TESTS)
+  add_test(NAME silhouette_files_match_their_models
+    COMMAND make_silhouettes "${CMAKE_CURRENT_SOURCE_DIR}/ship_shapes.txt" "${CMAKE_CURRENT_SOURCE_DIR}" --check)
+endif()

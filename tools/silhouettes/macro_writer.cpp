@@ -1,0 +1,200 @@
+// The graphics macro string of one side view: an outline walk with stroke groups hung on it.
+#include "macro_writer.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "outline.h"
+
+namespace vurn {
+namespace {
+
+enum class Pen { draw, blank, back };  // back: drawn, then the pen returns (the N prefix)
+
+struct Move {
+  int dir = 0;  // index into kLetters
+  int count = 0;
+  Pen pen = Pen::draw;
+};
+
+constexpr char kLetters[8] = {'U', 'E', 'R', 'F', 'D', 'G', 'L', 'H'};
+constexpr Point2 kVectors[8] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
+
+int direction(int dx, int dz) {
+  for (int d = 0; d < 8; ++d)
+    if (kVectors[d].x == dx && kVectors[d].z == dz) return d;
+  return -1;
+}
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+void push(std::vector<Move>& moves, int dir, int count, Pen pen, bool merge) {
+  if (count == 0) return;
+  if (merge && !moves.empty() && moves.back().dir == dir && moves.back().pen == pen)
+    moves.back().count += count;
+  else
+    moves.push_back({dir, count, pen});
+}
+
+// A segment as straight and diagonal unit moves, the diagonals spread evenly along it.
+void appendSegment(std::vector<Move>& moves, Point2 from, Point2 to, Pen pen, bool mergeFirst) {
+  const int dx = to.x - from.x, dz = to.z - from.z;
+  const int steps = std::max(std::abs(dx), std::abs(dz));
+  const int diagonals = std::min(std::abs(dx), std::abs(dz));
+  const int diagonal = direction(sign(dx), sign(dz));
+  const int straight = std::abs(dx) >= std::abs(dz) ? direction(sign(dx), 0) : direction(0, sign(dz));
+  if (pen == Pen::blank) {  // nothing shows, so the fewest moves: the diagonal, then the rest
+    push(moves, diagonal, diagonals, pen, mergeFirst);
+    push(moves, straight, steps - diagonals, pen, mergeFirst || diagonals > 0);
+    return;
+  }
+  bool merge = mergeFirst;
+  for (int i = 0; i < steps; ++i) {
+    const bool isDiagonal = (2 * (i + 1) * diagonals + steps) / (2 * steps) > (2 * i * diagonals + steps) / (2 * steps);
+    push(moves, isDiagonal ? diagonal : straight, 1, pen, merge);
+    merge = true;
+  }
+}
+
+// A group drawn from the anchor and walked back move by move: a move and its exact reverse
+// land on the same pixel at every scale, where merged or shortened returns would not.
+std::vector<Move> groupMoves(Point2 anchor, const std::vector<Polyline>& pieces) {
+  std::vector<Move> moves;
+  Point2 pen = anchor;
+  for (const auto& piece : pieces) {
+    appendSegment(moves, pen, piece.front(), Pen::blank, true);
+    for (std::size_t i = 0; i + 1 < piece.size(); ++i)
+      appendSegment(moves, piece[i], piece[i + 1], Pen::draw, true);
+    pen = piece.back();
+  }
+  std::vector<Move> out = moves;
+  for (auto it = moves.rbegin(); it != moves.rend(); ++it) out.push_back({(it->dir + 4) % 8, it->count, Pen::blank});
+  // A drawn move followed by its reverse is the N prefix; a blank one followed by its reverse is nothing.
+  std::vector<Move> folded;
+  for (const auto& m : out) {
+    const bool reverses = !folded.empty() && folded.back().pen != Pen::back && m.pen == Pen::blank &&
+                          folded.back().count == m.count && (folded.back().dir + 4) % 8 == m.dir;
+    if (!reverses) {
+      folded.push_back(m);
+    } else if (folded.back().pen == Pen::draw) {
+      folded.back().pen = Pen::back;
+    } else {
+      folded.pop_back();
+    }
+  }
+  return folded;
+}
+
+// A colour change rides on the move it comes before.
+struct Emitted {
+  std::vector<Move> moves;
+  std::map<std::size_t, int> colourBefore;  // move index -> colour to select first
+
+  void colour(int c, int& current) {
+    if (c == current) return;
+    colourBefore[moves.size()] = c;
+    current = c;
+  }
+};
+
+std::string text(const Emitted& out) {
+  std::string s;
+  for (std::size_t i = 0; i < out.moves.size(); ++i) {
+    const auto colour = out.colourBefore.find(i);
+    if (colour != out.colourBefore.end()) s += "C" + std::to_string(colour->second);
+    const Move& m = out.moves[i];
+    if (m.pen == Pen::blank) s += 'B';
+    if (m.pen == Pen::back) s += 'N';
+    s += kLetters[m.dir];
+    if (m.count != 1) s += std::to_string(m.count);
+  }
+  return s;
+}
+
+using Segment = std::pair<std::pair<int, int>, std::pair<int, int>>;
+
+// Drops pieces already drawn by an earlier group (masts in line seen from astern).
+std::vector<Polyline> unseen(const std::vector<Polyline>& pieces, std::set<Segment>& drawn) {
+  std::vector<Polyline> out;
+  for (const auto& p : pieces) {
+    const std::pair<int, int> a{p.front().x, p.front().z}, b{p.back().x, p.back().z};
+    if (drawn.count({a, b}) || drawn.count({b, a})) continue;
+    drawn.insert({a, b});
+    out.push_back(p);
+  }
+  return out;
+}
+
+// The hatching in one pass, row by row from the waterline up, each row taken the other
+// way from the last. Its small truncation errors only shift where the outline starts, by a
+// pixel or two, and they mostly cancel between rows drawn right and rows drawn left.
+Point2 writeUnderlay(Emitted& out, int& current, const std::vector<LineGroup>& groups) {
+  Point2 pen{0, 0};
+  if (groups.empty()) return pen;
+  out.colour(groups.front().colour, current);  // the hatching is all in the first band's colour
+  std::map<int, std::vector<Polyline>> rows;
+  for (const auto& g : groups)
+    for (const auto& p : g.pieces) rows[p.front().z].push_back(p);
+  bool rightward = true;
+  for (auto& [z, pieces] : rows) {
+    std::sort(pieces.begin(), pieces.end(), [&](const Polyline& a, const Polyline& b) {
+      return rightward ? a.front().x < b.front().x : a.front().x > b.front().x;
+    });
+    for (auto piece : pieces) {
+      if ((piece.front().x < piece.back().x) != rightward) std::reverse(piece.begin(), piece.end());
+      appendSegment(out.moves, pen, piece.front(), Pen::blank, false);
+      for (std::size_t i = 0; i + 1 < piece.size(); ++i)
+        appendSegment(out.moves, piece[i], piece[i + 1], Pen::draw, false);
+      pen = piece.back();
+    }
+    rightward = !rightward;
+  }
+  return pen;
+}
+
+}  // namespace
+
+std::string writeMacro(int colour, Polyline outline, const std::vector<LineGroup>& groups) {
+  std::set<Segment> drawn;
+  struct Hung {
+    Point2 anchor;
+    LineGroup lines;
+  };
+  std::vector<Hung> hung;
+  std::vector<LineGroup> underlay;
+  for (const auto& group : groups) {
+    if (group.underlay) {
+      underlay.push_back(group);
+      continue;
+    }
+    LineGroup visible{group.colour, unseen(group.pieces, drawn)};
+    if (visible.pieces.empty()) continue;
+    const std::size_t at = anchorAt(outline, visible.pieces.front().front());
+    hung.push_back({outline[at], std::move(visible)});
+  }
+  Emitted out;
+  int current = -1;
+  const Point2 pen = writeUnderlay(out, current, underlay);
+  out.colour(colour, current);
+  appendSegment(out.moves, pen, outline.front(), Pen::blank, false);
+  bool merge = false;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    for (auto& [anchor, lines] : hung) {
+      if (!(anchor == outline[i]) || lines.pieces.empty()) continue;
+      out.colour(lines.colour, current);
+      for (const auto& m : groupMoves(anchor, lines.pieces)) out.moves.push_back(m);
+      lines.pieces.clear();
+      merge = false;
+    }
+    if (i + 1 < outline.size()) {
+      out.colour(colour, current);
+      appendSegment(out.moves, outline[i], outline[i + 1], Pen::draw, merge && out.colourBefore.count(out.moves.size()) == 0);
+      merge = true;
+    }
+  }
+  return text(out);
+}
+
+}  // namespace vurn
