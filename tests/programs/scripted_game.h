@@ -1,0 +1,67 @@
+// A whole game driven by a script on the virtual clock, for the tests of what a player sees.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "console/numbers.h"
+#include "programs/game_runs.h"
+
+namespace vurn {
+
+// Runs `script` from start-up with a fixed seed and clock and the delivered data; the log is
+// a scratch copy so runs never touch the one beside the program.
+class ScriptedGame {
+ public:
+  explicit ScriptedGame(std::optional<int> seed = 1, std::string clock = "01-01-1943 12:00:00")
+      : options_(makeOptions(seed, std::move(clock))), game_(options_) {}
+
+  int run(const std::string& script) {
+    status_ = game_.run(script, "test script", errors_);
+    return status_;
+  }
+
+  GameState& state() { return game_.state(); }
+  Game& game() { return game_.game(); }
+  HeadlessFrontend& frontend() { return game_.frontend(); }
+  std::string errors() const { return errors_.str(); }
+  const std::string& outFolder() const { return options_.outFolder; }
+
+ private:
+  static VurnOptions makeOptions(std::optional<int> seed, std::string clock) {
+    VurnOptions o;
+    o.headless = true;
+    o.seed = seed;
+    o.clock = std::move(clock);
+    o.dataFolder = VURN_DATA_DIR;
+    o.outFolder = std::string(VURN_TEST_OUTPUT) + "/programs";
+    o.logFile = o.outFolder + "/LOG1-" + testName();
+    std::filesystem::create_directories(o.outFolder);
+    std::filesystem::copy_file(std::string(VURN_DATA_DIR) + "/LOG1", o.logFile,
+                               std::filesystem::copy_options::overwrite_existing);
+    return o;
+  }
+
+  // Each test its own log, so tests may run side by side.
+  static std::string testName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    return name;
+  }
+
+  VurnOptions options_;
+  HeadlessGame game_;
+  std::ostringstream errors_;
+  int status_ = -1;
+};
+
+// The course the player reads for a heading.
+inline int displayedCourse(float heading) { return basicMod(static_cast<float>(cint(450.0117f - heading * 57.2958f)), 360); }
+
+}  // namespace vurn
