@@ -9,29 +9,12 @@
 #include "console/console.h"
 #include "console/font.h"
 #include "console/screen.h"
+#include "screen_text.h"
 
 namespace vurn {
 namespace {
 
-// Reads a text row back from the pixels by matching each cell against the font ('?' if none).
-std::string rowText(const Screen& screen, int row, int paper = 0) {
-  std::string text;
-  for (int column = 1; column <= screen.width() / 8; ++column) {
-    Glyph cell{};
-    for (int y = 0; y < 8; ++y) {
-      for (int x = 0; x < 8; ++x) {
-        if (screen.pixel((column - 1) * 8 + x, (row - 1) * 8 + y) != paper) cell[y] |= 0x80 >> x;
-      }
-    }
-    char found = '?';
-    for (int code = 32; code < 127; ++code) {
-      if (glyph(static_cast<unsigned char>(code)) == cell) found = static_cast<char>(code);
-    }
-    text += found;
-  }
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
+using testing::rowText;
 
 class TextTest : public ::testing::Test {
  protected:
