@@ -162,11 +162,11 @@ std::string scaledDigits(float v, int decimals) {
   return n;
 }
 
-std::string numberField(std::string_view spec, float v) {
-  const std::size_t point = spec.find('.');
+std::string numberField(std::string_view pattern, float v) {
+  const std::size_t point = pattern.find('.');
   const bool hasPoint = point != std::string_view::npos;
-  const int decimals = hasPoint ? static_cast<int>(spec.size() - point - 1) : 0;
-  const int width = static_cast<int>(spec.size());
+  const int decimals = hasPoint ? static_cast<int>(pattern.size() - point - 1) : 0;
+  const int width = static_cast<int>(pattern.size());
 
   std::string n = scaledDigits(v, decimals);
   if (static_cast<int>(n.size()) <= decimals) n.insert(0, decimals + 1 - n.size(), '0');
@@ -184,9 +184,9 @@ std::string numberField(std::string_view spec, float v) {
   return std::string(width - text.size(), ' ') + text;
 }
 
-std::string stringField(std::string_view spec, std::string_view s) {
-  if (spec == "&") return std::string(s);
-  const std::size_t width = spec == "!" ? 1 : spec.size();
+std::string stringField(std::string_view pattern, std::string_view s) {
+  if (pattern == "&") return std::string(s);
+  const std::size_t width = pattern == "!" ? 1 : pattern.size();
   std::string out(s.substr(0, width));
   out.resize(width, ' ');
   return out;
@@ -228,14 +228,14 @@ std::string formatNumber(float v) { return strNumber(v) + " "; }
 
 std::string formatUsing(std::string_view format, float v) {
   const Field field = firstField(format, FieldKind::Number);
-  const auto spec = format.substr(field.begin, field.end - field.begin);
-  return usingOutput(format, numberField(spec, printable(v)), field);
+  const auto pattern = format.substr(field.begin, field.end - field.begin);
+  return usingOutput(format, numberField(pattern, printable(v)), field);
 }
 
 std::string formatUsingString(std::string_view format, std::string_view s) {
   const Field field = firstField(format, FieldKind::String);
-  const auto spec = format.substr(field.begin, field.end - field.begin);
-  return usingOutput(format, stringField(spec, s), field);
+  const auto pattern = format.substr(field.begin, field.end - field.begin);
+  return usingOutput(format, stringField(pattern, s), field);
 }
 
 }  // namespace vurn
