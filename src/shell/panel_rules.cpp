@@ -5,6 +5,7 @@
 #include "console/numbers.h"
 #include "shell/panel_elements.h"
 #include "shell/periscope_view.h"
+#include "sim/outcomes.h"
 
 namespace vurn {
 
@@ -19,7 +20,7 @@ void checkDamage(Game& game) {
   state.screenState.damageCount = count;
   // The loop only lights the lamp; the repair at the tender puts it out.
   if (count > 0) placeLamp(game.console, state, damageLamp, true);
-  if (count > 5) leaveFor(ScreenId::loss);
+  if (count > 5) lossSequence(game);
 }
 
 void renewAir(Game& game) {

@@ -2,6 +2,8 @@
 // turning and diving, the lamps and the air.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "loop_fixture.h"
 #include "shell/panel_layout.h"
 
@@ -242,6 +244,45 @@ TEST_F(MainLoop, MoreThanFiveDamagedCompartmentsLoseTheBoat) {
   } catch (const LeaveFor& leave) {
     EXPECT_EQ(leave.screen, ScreenId::loss);
   }
+}
+
+struct ViewCheckCase {
+  float depth, periscope, stampOffset;
+  bool redrawn;
+};
+
+class ViewCheck : public LoopFixture, public ::testing::WithParamInterface<ViewCheckCase> {};
+
+TEST_P(ViewCheck, RedrawsWhenTheSceneMovedAndTheViewCanShowIt) {
+  const ViewCheckCase& c = GetParam();
+  state.ownBoat.depth = c.depth;
+  state.ownBoat.periscope = c.periscope;
+  pass();  // the scene settles
+  console.boxFill(0, 0, 319, 97, 3);
+  state.screenState.sceneStamp = state.shipTable.sceneSum[8] + c.stampOffset;
+  pass();
+  EXPECT_EQ(pixel(5, 5) != 3, c.redrawn);
+  if (std::abs(c.stampOffset) >= 5) {
+    EXPECT_EQ(state.screenState.sceneStamp, state.shipTable.sceneSum[8]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ViewCheck,
+                         ::testing::Values(ViewCheckCase{0, -1, 5, true}, ViewCheckCase{0, -1, 4.9f, false},
+                                           ViewCheckCase{0, -1, -5, true}, ViewCheckCase{30, 1, 100, true},
+                                           ViewCheckCase{30, -1, 100, false}, ViewCheckCase{46, 1, 100, false}));
+
+TEST_F(MainLoop, TrainingThePeriscopeForcesTheNextStepToRedraw) {
+  pass();
+  console.boxFill(0, 0, 319, 97, 3);
+  forgetTones();
+  press('S');
+  pass();
+  EXPECT_EQ(state.screenState.scopeBearing, 4.7124f);
+  EXPECT_EQ(state.screenState.fovLow2, 3.927f);
+  EXPECT_EQ(state.screenState.sceneStamp, state.shipTable.sceneSum[8]);
+  EXPECT_NE(pixel(5, 5), 3);
+  EXPECT_EQ(tones(2500), 1);
 }
 
 TEST_F(MainLoop, F6LeavesForTheRadarFromTheMiddleOfWork) {
