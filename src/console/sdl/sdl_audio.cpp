@@ -11,8 +11,12 @@ namespace {
 // The audio runs this far behind the console clock, so that a tone queued "now" is still
 // in the future of the samples being made (one device buffer is ~11 ms).
 constexpr double latencyMs = 40.0;
-// The audio clock is set back to the console's when it strays further than this.
-constexpr double driftMs = 20.0;
+// The sound card's clock and the console's drift apart. A small difference is taken up by
+// running the audio timeline up to 10% fast or slow (the pitch stays), which moves no tone
+// by a jump; only a large one (the machine slept) makes the timeline jump.
+constexpr double jumpMs = 200.0;
+constexpr double catchUpMs = 500.0;   // a difference of this much runs the timeline 100% off
+constexpr double maxCatchUp = 0.1;
 // Every start and stop ramps over this long: no step, no click.
 constexpr double rampMs = 2.0;
 constexpr int bufferFrames = 512;
@@ -75,23 +79,24 @@ void SdlAudio::callback(void* self, Uint8* stream, int length) {
 }
 
 void SdlAudio::render(float* out, int frames) {
-  const double target = clockMs_() - latencyMs;
-  if (!synced_ || std::fabs(audioMs_ - target) > driftMs) {
-    audioMs_ = target;
+  const double behind = clockMs_() - latencyMs - audioMs_;
+  if (!synced_ || std::fabs(behind) > jumpMs) {
+    audioMs_ += behind;
     synced_ = true;
   }
+  catchUp_ = std::clamp(behind / catchUpMs, -maxCatchUp, maxCatchUp);
   for (int i = 0; i < frames; ++i) out[i] = nextSample();
 }
 
 float SdlAudio::nextSample() {
-  const double stepMs = 1000.0 / rate_;
+  const double stepMs = 1000.0 / rate_ * (1.0 + catchUp_);
   while (!tones_.empty() && tones_.front().endMs <= audioMs_) tones_.pop_front();
   double want = 0;
   if (!tones_.empty() && tones_.front().startMs <= audioMs_) want = tones_.front().hz;
   // Pitches the sound card cannot make (the 32767 "silence" among them) stay silent.
   if (want * 2.5 > rate_) want = 0;
   if (want > 0) hz_ = want;
-  const float ramp = static_cast<float>(stepMs / rampMs);
+  const float ramp = static_cast<float>(1000.0 / rate_ / rampMs);
   level_ = want > 0 ? std::min(1.0f, level_ + ramp) : std::max(0.0f, level_ - ramp);
   audioMs_ += stepMs;
   if (level_ <= 0) return 0.0f;

@@ -36,6 +36,7 @@ class SdlAudio {
   std::deque<Tone> tones_;
   double audioMs_ = 0;   // console time of the next sample
   bool synced_ = false;
+  double catchUp_ = 0;   // how much faster (or slower, below 0) the timeline runs
   double phase_ = 0;     // 0..1 through one period
   double hz_ = 0;        // the pitch sounding or fading out
   float level_ = 0;      // the ramp, 0 silent .. 1 full

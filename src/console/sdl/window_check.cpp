@@ -12,12 +12,14 @@ namespace {
 struct CheckOptions {
   bool animate = false;   // change the picture every frame, so every frame is presented
   double seconds = 0;     // end by itself after this long (0: only on Escape or close)
+  bool sound = false;     // key a Morse letter every second
 };
 
 CheckOptions parse(int argc, char** argv) {
   CheckOptions options;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--animate") == 0) options.animate = true;
+    if (std::strcmp(argv[i], "--sound") == 0) options.sound = true;
     if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) options.seconds = std::atof(argv[++i]);
   }
   return options;
@@ -30,7 +32,13 @@ void run(vurn::Console& console, const CheckOptions& options) {
   console.locate(12, 10);
   console.print("ESCAPE ENDS THE CHECK");
   const double endMs = options.seconds > 0 ? console.nowMs() + options.seconds * 1000 : 1e300;
+  double nextSoundMs = console.nowMs() + 500;
   for (int x = 0; console.nowMs() < endMs; ++x) {
+    if (options.sound && console.nowMs() >= nextSoundMs) {
+      console.play("B10P62B32P62B10P62B32P62");  // C, as the radio room keys it
+      console.sound(900, 3);
+      nextSoundMs += 1000;
+    }
     if (options.animate) {
       console.line(x % 320, 0, x % 320, 80, 1 + x % 3);
       console.frame();
@@ -46,7 +54,7 @@ void run(vurn::Console& console, const CheckOptions& options) {
 int main(int argc, char** argv) {
   const CheckOptions options = parse(argc, argv);
   vurn::SdlOptions sdl;
-  sdl.mute = true;
+  sdl.mute = !options.sound;
   try {
     std::unique_ptr<vurn::Frontend> frontend = vurn::makeSdlFrontend(sdl);
     int status = 0;
