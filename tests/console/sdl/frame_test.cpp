@@ -1,0 +1,64 @@
+// The window's picture: the screen's colours pixel for pixel, and its 4:3 place in the window.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "console/screen.h"
+#include "console/sdl/frame.h"
+
+namespace vurn {
+namespace {
+
+TEST(Frame, EveryPixelShowsTheColourItsRegistersGive) {
+  for (ScreenMode mode : {ScreenMode::Graphics320, ScreenMode::Text40, ScreenMode::Text80,
+                          ScreenMode::Graphics640}) {
+    Screen screen;
+    screen.setMode(mode);
+    if (mode == ScreenMode::Graphics320) screen.setGraphicsColours(9, 0);
+    for (int y = 0; y < screen.height(); ++y) {
+      for (int x = 0; x < screen.width(); ++x) screen.setPixel(x, y, (x * 7 + y * 3) % 16);
+    }
+    std::vector<std::uint32_t> frame;
+    screenToArgb(screen, frame);
+    ASSERT_EQ(frame.size(), static_cast<std::size_t>(screen.width() * screen.height()));
+    for (int y = 0; y < screen.height(); ++y) {
+      for (int x = 0; x < screen.width(); ++x) {
+        Rgb c = screen.rgb(x, y);
+        std::uint32_t expected = 0xFF000000u | (c.r << 16) | (c.g << 8) | c.b;
+        ASSERT_EQ(frame[y * screen.width() + x], expected) << x << "," << y;
+      }
+    }
+  }
+}
+
+struct PlaceCase {
+  int outWidth, outHeight, screenWidth;
+  bool integer;
+  PictureRect expected;
+};
+
+class PicturePlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PicturePlace, KeepsTheMonitorShapeCentred) {
+  const PlaceCase& c = GetParam();
+  PictureRect r = pictureRect(c.outWidth, c.outHeight, c.screenWidth, 200, c.integer);
+  EXPECT_EQ(r.x, c.expected.x);
+  EXPECT_EQ(r.y, c.expected.y);
+  EXPECT_EQ(r.width, c.expected.width);
+  EXPECT_EQ(r.height, c.expected.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PicturePlace,
+    ::testing::Values(PlaceCase{960, 720, 320, false, {0, 0, 960, 720}},
+                      PlaceCase{1920, 1080, 320, false, {240, 0, 1440, 1080}},  // bars at the sides
+                      PlaceCase{800, 900, 640, false, {0, 150, 800, 600}},      // bars above and below
+                      // Whole pixels: 4 across and 5 down at 320x200, 2 and 5 at 640x200.
+                      PlaceCase{1920, 1080, 320, true, {320, 40, 1280, 1000}},
+                      PlaceCase{1920, 1080, 640, true, {320, 40, 1280, 1000}},
+                      PlaceCase{1600, 1200, 320, true, {0, 0, 1600, 1200}},   // exactly 4:3 at 5 x 6
+                      PlaceCase{300, 200, 320, true, {16, 0, 267, 200}}));    // too small: fitted
+
+}  // namespace
+}  // namespace vurn
