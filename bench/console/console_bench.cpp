@@ -1,5 +1,4 @@
-// How long the console takes to turn a full screen into the window's pixels, and to run one
-// graphics macro string of the size the periscope view draws.
+// The console at full speed: the window's pixels made from a full screen, and one DRAW string.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

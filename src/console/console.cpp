@@ -1,5 +1,4 @@
-// The console's construction, key traps, keys, sound, clock, random numbers, pauses,
-// files and program hand-over (the screen and graphics members live beside it).
+// The console's keys, traps, sound, clock, random numbers, pauses, files and program hand-over.
 #include "console/console.h"
 
 #include <unistd.h>

@@ -1,5 +1,4 @@
-// The headless front end: a virtual clock that only waits advance, keys from a script,
-// and a log of every tone, so the same inputs give the same run byte for byte.
+// The headless front end: a virtual clock, scripted keys and a log of every tone, all repeatable.
 #pragma once
 
 #include <deque>

@@ -1,5 +1,4 @@
-// The music macro language: a string of notes, rests and settings turned into the
-// speaker entries it sounds, with the exact note lengths of the tempo.
+// The music macro language: a string of notes, rests and settings turned into speaker entries.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,4 @@
-// The speaker's queue: tones and silences laid end to end on the console clock and handed
-// to the front end as they are queued, so they sound while the program runs on.
+// The speaker's queue: entries laid end to end on the console clock while the program runs on.
 #pragma once
 
 #include <deque>

@@ -1,5 +1,4 @@
-// The whole console on the headless front end: traps firing in pauses, the key poll, the
-// tone queue and music against the clock, the clock strings, RND and program hand-over.
+// The whole console on the headless front end: traps in pauses, keys, tones, clock and RND.
 #include <gtest/gtest.h>
 
 #include <cstdint>

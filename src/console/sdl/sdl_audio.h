@@ -1,5 +1,4 @@
-// The speaker through the sound card: tones scheduled on the console clock, played as a
-// band-limited square wave with short ramps at every start and stop so nothing clicks.
+// The speaker through the sound card: a square wave without clicks, scheduled by console time.
 #pragma once
 
 #include <SDL.h>

@@ -1,5 +1,4 @@
-// The window front end: the picture in a resizable window, the speaker as a square wave,
-// and the keyboard as the original machine's.
+// The window front end: the picture in a resizable window, the speaker and the keyboard.
 #pragma once
 
 #include <memory>

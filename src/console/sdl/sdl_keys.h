@@ -1,5 +1,4 @@
-// The host keyboard as the original machine's: extended keys by scan code, Caps Lock and
-// Num Lock forced on.
+// The host keyboard as the original machine's: scan codes, Caps Lock and Num Lock forced on.
 #pragma once
 
 #include <SDL.h>

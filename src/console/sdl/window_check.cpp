@@ -1,5 +1,4 @@
-// A manual check of the window: opens it, waits with the console's timed waits, and ends on
-// Escape, a window close or after --seconds N, printing the frames presented and their cost.
+// A manual check of the window: its idle CPU and the cost of its frames, ended by Escape.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
