@@ -6,7 +6,9 @@
 
 namespace vurn {
 
-// Steps 3..16 of a pass, in order. More than five damaged compartments lose the boat.
+// What a pass does between its key and its step, in order: damage, air, engine stops,
+// lamps, readouts, needles, the view near the surface, the turn. More than five damaged
+// compartments lose the boat.
 void applyPanelRules(Game& game);
 
 }  // namespace vurn
