@@ -180,8 +180,9 @@ void Console::waitSlices(double untilMs, bool returnOnKey, bool fireTraps) {
     if (now >= untilMs || (returnOnKey && keyboard_->hasKey())) return;
     // A nested wait (a handler's pause) may have changed it, so it is said every slice.
     setWaiting(returnOnKey);
-    // A key wakes the front end at once, so a trap fires as soon as it is pressed.
-    frontend_.waitUntil(std::min(untilMs, now + sliceMs), *screen_, *this, true);
+    // Slices bound how late a trap fires; only a key wait ends early on a key, so that keys
+    // pressed without end cannot hold the clock still.
+    frontend_.waitUntil(std::min(untilMs, now + sliceMs), *screen_, *this, returnOnKey);
   }
 }
 
