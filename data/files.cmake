@@ -21,13 +21,21 @@ foreach(source IN LISTS VURN_DATA_FILES)
   list(APPEND VURN_DATA_OUTPUTS "${VURN_DATA_DIR}/${name}")
 endforeach()
 
-# LOG1 is remade only when its source or its maker changes: between builds it keeps the
-# player's record.
+# LOG1 is made from its source, kept as delivered in generated/ (the data check reads that
+# copy) and copied into the data folder only when it changes: between builds the game's
+# copy keeps the player's record.
+set(VURN_DELIVERED_LOG ${CMAKE_BINARY_DIR}/generated/LOG1)
+add_custom_command(
+  OUTPUT "${VURN_DELIVERED_LOG}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/generated"
+  COMMAND make_log "${CMAKE_CURRENT_SOURCE_DIR}/log1.tsv" "${VURN_DELIVERED_LOG}"
+  DEPENDS make_log "${CMAKE_CURRENT_SOURCE_DIR}/log1.tsv"
+  VERBATIM)
 add_custom_command(
   OUTPUT "${VURN_DATA_DIR}/LOG1"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${VURN_DATA_DIR}"
-  COMMAND make_log "${CMAKE_CURRENT_SOURCE_DIR}/log1.tsv" "${VURN_DATA_DIR}/LOG1"
-  DEPENDS make_log "${CMAKE_CURRENT_SOURCE_DIR}/log1.tsv"
+  COMMAND ${CMAKE_COMMAND} -E copy "${VURN_DELIVERED_LOG}" "${VURN_DATA_DIR}/LOG1"
+  DEPENDS "${VURN_DELIVERED_LOG}"
   VERBATIM)
 list(APPEND VURN_DATA_OUTPUTS "${VURN_DATA_DIR}/LOG1")
 

@@ -127,29 +127,43 @@ std::vector<Polyline> unseen(const std::vector<Polyline>& pieces, std::set<Segme
   return out;
 }
 
-// The hatching in one pass, row by row from the waterline up, each row taken the other
-// way from the last. Its small truncation errors only shift where the outline starts, by a
-// pixel or two, and they mostly cancel between rows drawn right and rows drawn left.
-Point2 writeUnderlay(Emitted& out, int& current, const std::vector<LineGroup>& groups) {
-  Point2 pen{0, 0};
+// The hatching, before the outline, in one pass from the outline's start on the waterline:
+// row by row upward, each row taken the other way from the last, every climb a one-unit
+// move. Climbing back down by the same one-unit moves lands exactly on the waterline at any
+// scale, so no dark line ever shows below it. Rows stop a unit short of the outline at each
+// end, so the truncation of scaled moves never lets them poke through it.
+Point2 writeHatching(Emitted& out, int& current, Point2 pen, const std::vector<LineGroup>& groups) {
   if (groups.empty()) return pen;
   out.colour(groups.front().colour, current);  // the hatching is all in the first band's colour
   std::map<int, std::vector<Polyline>> rows;
   for (const auto& g : groups)
-    for (const auto& p : g.pieces) rows[p.front().z].push_back(p);
+    for (const auto& p : g.pieces) {
+      const int left = std::min(p.front().x, p.back().x) + 1, right = std::max(p.front().x, p.back().x) - 1;
+      if (right > left) rows[p.front().z].push_back({{left, p.front().z}, {right, p.front().z}});
+    }
+  std::vector<int> climbs;  // the sign of each one-unit climb's horizontal part
   bool rightward = true;
   for (auto& [z, pieces] : rows) {
     std::sort(pieces.begin(), pieces.end(), [&](const Polyline& a, const Polyline& b) {
       return rightward ? a.front().x < b.front().x : a.front().x > b.front().x;
     });
     for (auto piece : pieces) {
-      if ((piece.front().x < piece.back().x) != rightward) std::reverse(piece.begin(), piece.end());
+      if (!rightward) std::reverse(piece.begin(), piece.end());
+      while (pen.z < piece.front().z) {
+        const int dx = sign(piece.front().x - pen.x);
+        push(out.moves, direction(dx, 1), 1, Pen::blank, false);
+        climbs.push_back(dx);
+        pen = {pen.x + dx, pen.z + 1};
+      }
       appendSegment(out.moves, pen, piece.front(), Pen::blank, false);
-      for (std::size_t i = 0; i + 1 < piece.size(); ++i)
-        appendSegment(out.moves, piece[i], piece[i + 1], Pen::draw, false);
+      appendSegment(out.moves, piece.front(), piece.back(), Pen::draw, false);
       pen = piece.back();
     }
     rightward = !rightward;
+  }
+  for (auto it = climbs.rbegin(); it != climbs.rend(); ++it) {
+    push(out.moves, direction(-*it, -1), 1, Pen::blank, false);
+    pen = {pen.x - *it, pen.z - 1};
   }
   return pen;
 }
@@ -176,7 +190,8 @@ std::string writeMacro(int colour, Polyline outline, const std::vector<LineGroup
   }
   Emitted out;
   int current = -1;
-  const Point2 pen = writeUnderlay(out, current, underlay);
+  appendSegment(out.moves, {0, 0}, outline.front(), Pen::blank, false);
+  const Point2 pen = writeHatching(out, current, outline.front(), underlay);
   out.colour(colour, current);
   appendSegment(out.moves, pen, outline.front(), Pen::blank, false);
   bool merge = false;

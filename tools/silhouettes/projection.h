@@ -37,7 +37,7 @@ Grid rasterize(const ShapeModel& model, double bearing);
 struct LineGroup {
   int colour = 0;
   std::vector<Polyline> pieces;
-  bool underlay = false;  // hatching, drawn before the outline so the outline stays on top
+  bool underlay = false;  // hatching, drawn first and kept inside the outline
 };
 
 // Each stroke group's visible pieces (rigging where it stands clear of the solids, detail
