@@ -69,8 +69,8 @@ bool touchIsland(GameState& state) {
   if (!(e + boat.depth <= std::pow(boat.depth, 1.001f) + 1)) return false;
   state.propulsion.orderedSpeed = 0;
   boat.diveRate = 0;
-  // The bearing is the one surveyed in the step before; the speed itself runs down by
-  // the speed rule, it is not cut here.
+  // as the original: the bearing is the one surveyed in the step before. The speed itself
+  // runs down by the speed rule; it is not cut here.
   const float back = boat.speed > 0 ? 6.0f : 1.0f;
   boat.boatX = boat.boatX - std::cos(ships.shipBearing[1]) * back;
   boat.boatY = boat.boatY - std::sin(ships.shipBearing[1]) * back;

@@ -38,7 +38,8 @@ void placeInScope(GameState& state, int k) {
   const float broadside = std::fabs(std::sin(ships.shipAspect[k] * 0.393f)) * 1.5f + 0.5f;
   const float offset = ships.shipScale[k] * broadside * state.screenState.scopeSide + 227;
   ships.shipScreenX[k] = 160 - std::sin(ships.scopeOffBearing) * offset;
-  // The column is placed with the scale as the law gave it; only then is it capped.
+  // as the original: the column is placed with the scale as the law gave it, and only then
+  // is the scale capped.
   if (ships.shipScale[k] > scaleCap) ships.shipScale[k] = scaleCap;
 }
 
