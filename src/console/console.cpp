@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -230,6 +231,7 @@ void Console::runProgram(std::string_view name) {
     throw ConsoleError("program " + std::string(name) + " not found (" + path + ")");
   }
   char* const argv[] = {path.data(), nullptr};
+  std::fflush(nullptr);  // the new program replaces this one: nothing printed may be lost
   execv(path.c_str(), argv);
   throw ConsoleError("cannot start program " + std::string(name) + " (" + path +
                      "): " + std::strerror(errno));
