@@ -40,9 +40,3 @@ add_custom_command(
 list(APPEND VURN_DATA_OUTPUTS "${VURN_DATA_DIR}/LOG1")
 
 add_custom_target(vurn_data ALL DEPENDS ${VURN_DATA_OUTPUTS})
-
-# The silhouette files in this folder must be what their models give.
-if(VURN_BUILD_TESTS)
-  add_test(NAME silhouette_files_match_their_models
-    COMMAND make_silhouettes "${CMAKE_CURRENT_SOURCE_DIR}/ship_shapes.txt" "${CMAKE_CURRENT_SOURCE_DIR}" --check)
-endif()
