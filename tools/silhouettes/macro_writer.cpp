@@ -1,4 +1,5 @@
-// The graphics macro string of one side view: an outline walk with stroke groups hung on it.
+// The graphics macro string of one side view: the hatching, then an outline walk with the
+// stroke groups hung on it.
 #include "macro_writer.h"
 
 #include <algorithm>
@@ -177,10 +178,10 @@ std::string writeMacro(int colour, Polyline outline, const std::vector<LineGroup
     LineGroup lines;
   };
   std::vector<Hung> hung;
-  std::vector<LineGroup> underlay;
+  std::vector<LineGroup> hatching;
   for (const auto& group : groups) {
-    if (group.underlay) {
-      underlay.push_back(group);
+    if (group.hatching) {
+      hatching.push_back(group);
       continue;
     }
     LineGroup visible{group.colour, unseen(group.pieces, drawn)};
@@ -191,7 +192,7 @@ std::string writeMacro(int colour, Polyline outline, const std::vector<LineGroup
   Emitted out;
   int current = -1;
   appendSegment(out.moves, {0, 0}, outline.front(), Pen::blank, false);
-  const Point2 pen = writeHatching(out, current, outline.front(), underlay);
+  const Point2 pen = writeHatching(out, current, outline.front(), hatching);
   out.colour(colour, current);
   appendSegment(out.moves, pen, outline.front(), Pen::blank, false);
   bool merge = false;

@@ -37,7 +37,7 @@ Grid rasterize(const ShapeModel& model, double bearing);
 struct LineGroup {
   int colour = 0;
   std::vector<Polyline> pieces;
-  bool underlay = false;  // hatching, drawn first and kept inside the outline
+  bool hatching = false;  // drawn before the outline and kept inside it
 };
 
 // Each stroke group's visible pieces (rigging where it stands clear of the solids, detail
