@@ -4,8 +4,6 @@
 #include <png.h>
 
 #include <cmath>
-#include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "console/numbers.h"
@@ -31,30 +29,15 @@ class Sheet {
   }
 
   void save(const std::string& path) const {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    ASSERT_NE(file, nullptr) << path;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-      png_destroy_write_struct(&png, &info);
-      FAIL() << "cannot write " << path;
-    }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(static_cast<std::size_t>(width_ * 3));
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) {
-        const Rgb& c = pixels_[static_cast<std::size_t>(y * width_ + x)];
-        row[static_cast<std::size_t>(x * 3)] = c.r;
-        row[static_cast<std::size_t>(x * 3 + 1)] = c.g;
-        row[static_cast<std::size_t>(x * 3 + 2)] = c.b;
-      }
-      png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
+    std::vector<png_byte> bytes;
+    bytes.reserve(pixels_.size() * 3);
+    for (const Rgb& c : pixels_) bytes.insert(bytes.end(), {c.r, c.g, c.b});
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width_);
+    image.height = static_cast<png_uint_32>(height_);
+    image.format = PNG_FORMAT_RGB;
+    EXPECT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr)) << path;
   }
 
  private:
