@@ -3,16 +3,13 @@
 // it, pixel for pixel against the picture a person has looked at.
 // VURN_REGENERATE_GOLDEN=1 writes the picture afresh instead (look at it before committing).
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include "console/png.h"
 #include "console/screen.h"
+#include "golden.h"
 #include "programs/game_runs.h"
 
 namespace vurn {
@@ -45,40 +42,6 @@ VurnOptions voyageOptions() {
   return o;
 }
 
-// RGB bytes row by row, or empty when the file cannot be read.
-std::vector<unsigned char> readRgb(const std::string& path, int& width, int& height) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
-  width = static_cast<int>(image.width);
-  height = static_cast<int>(image.height);
-  return pixels;
-}
-
-// How many pixels differ and where the first is; empty when none does.
-std::string differenceFrom(const Screen& screen, const std::string& path) {
-  int width = 0, height = 0;
-  const auto golden = readRgb(path, width, height);
-  if (golden.empty()) return "cannot read " + path;
-  if (width != screen.width() || height != screen.height()) {
-    return path + " is " + std::to_string(width) + "x" + std::to_string(height);
-  }
-  int differ = 0;
-  std::string first;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const Rgb c = screen.rgb(x, y);
-      const unsigned char* g = &golden[(static_cast<std::size_t>(y) * width + x) * 3];
-      if (c.r == g[0] && c.g == g[1] && c.b == g[2]) continue;
-      if (differ++ == 0) first = ", the first at (" + std::to_string(x) + "," + std::to_string(y) + ")";
-    }
-  }
-  return differ ? std::to_string(differ) + " pixels differ" + first : "";
-}
-
 TEST(Voyage, FreighterSailsIntoThePeriscope) {
   const VurnOptions options = voyageOptions();
   HeadlessGame run(options);
@@ -103,13 +66,9 @@ TEST(Voyage, FreighterSailsIntoThePeriscope) {
   EXPECT_TRUE(inSight);
 
   const Screen& screen = run.console().screen();
-  const std::string golden = std::string(VURN_GOLDEN_DIR) + "/voyage_freighter_ahead.png";
-  writePng(screen, options.outFolder + "/voyage_freighter_ahead.png");
-  if (std::getenv("VURN_REGENERATE_GOLDEN")) {
-    writePng(screen, golden);
-    GTEST_SKIP() << "wrote " << golden;
-  }
-  EXPECT_EQ(differenceFrom(screen, golden), "");
+  EXPECT_EQ(compareWithGolden(screen, std::string(VURN_GOLDEN_DIR) + "/voyage_freighter_ahead.png",
+                              options.outFolder + "/voyage_freighter_ahead.png"),
+            "");
 }
 
 }  // namespace
