@@ -77,7 +77,8 @@ std::string shown(std::string_view field) {
 
 SequentialFile::SequentialFile(std::string name, std::string path) : name_(std::move(name)) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) fail(name_, reasonFor(errno));
+  // The path too, so a player can see which folder was searched.
+  if (file == nullptr) fail(name_, reasonFor(errno) + " (" + path + ")");
   char chunk[4096];
   std::size_t got;
   while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text_.append(chunk, got);
@@ -177,7 +178,7 @@ RandomFile::RandomFile(std::string name, std::string path, int recordLength)
   }
   file_ = std::fopen(path_.c_str(), "r+b");
   if (file_ == nullptr && errno == ENOENT) file_ = std::fopen(path_.c_str(), "w+b");
-  if (file_ == nullptr) fail(name_, reasonFor(errno));
+  if (file_ == nullptr) fail(name_, reasonFor(errno) + " (" + path_ + ")");
   buffer_.assign(static_cast<std::size_t>(recordLength_), '\0');
 }
 

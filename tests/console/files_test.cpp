@@ -110,7 +110,7 @@ TEST_F(FilesTest, AFieldThatIsNotANumberStops) {
 
 TEST_F(FilesTest, MissingOrUnreadableFilesNameTheFile) {
   EXPECT_EQ(errorOf([&] { SequentialFile("OB 9", (folder / "OB 9").string()); }),
-            "OB 9: file not found");
+            "OB 9: file not found (" + (folder / "OB 9").string() + ")");
   fs::create_directory(folder / "OB 8");
   EXPECT_NE(errorOf([&] { SequentialFile("OB 8", (folder / "OB 8").string()); }).find("OB 8: "),
             std::string::npos);
@@ -166,7 +166,7 @@ TEST_F(RandomFileTest, FaultsNameTheFile) {
   log.close();
   EXPECT_EQ(errorOf([&] { log.get(1); }), "LOG1: file is closed");
   EXPECT_EQ(errorOf([&] { RandomFile("LOG2", (folder / "no" / "LOG2").string(), 32); }),
-            "LOG2: file not found");
+            "LOG2: file not found (" + (folder / "no" / "LOG2").string() + ")");
   if (fs::exists("/dev/full")) {
     RandomFile full("LOG1", "/dev/full", 32);
     EXPECT_EQ(errorOf([&] { full.put(1); }), "LOG1: disk full");
