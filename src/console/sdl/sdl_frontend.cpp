@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -62,8 +63,22 @@ constexpr int eventPeriodMs = 8;
   throw ConsoleError(std::string("cannot open the window: ") + what + ": " + SDL_GetError());
 }
 
+// Without a display SDL falls back to drawing off screen, and the game would run unseen.
+// That fallback is only wanted when asked for by name (SDL_VIDEODRIVER), as tests do.
+void requireVisibleDisplay() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const bool invisible = driver == "offscreen" || driver == "dummy";
+  if (invisible && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    SDL_Quit();
+    throw ConsoleError(
+        "cannot open the window: no display found (is DISPLAY or WAYLAND_DISPLAY set?); "
+        "use --headless --script FILE to run without one");
+  }
+}
+
 SdlFrontend::SdlFrontend(const SdlOptions& options) : options_(options) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) sdlFailure("no display");
+  requireVisibleDisplay();
   startCount_ = SDL_GetPerformanceCounter();
   countsPerMs_ = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");  // sharp pixels
