@@ -25,6 +25,10 @@ struct ClockCase {
   const char* expectDate;
 };
 
+void PrintTo(const ClockCase& c, std::ostream* os) {
+  *os << c.date << ' ' << c.time << " plus " << static_cast<long long>(c.elapsedMs) << " ms";
+}
+
 class ClockStrings : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(ClockStrings, ShowTheMomentToTheNearestSecond) {

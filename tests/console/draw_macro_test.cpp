@@ -48,6 +48,10 @@ struct PenCase {
   long long y;
 };
 
+void PrintTo(const PenCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.macro)) << " ends at (" << c.x << ", " << c.y << ")";
+}
+
 class PenPosition : public DrawMacroTest, public ::testing::WithParamInterface<PenCase> {};
 
 TEST_P(PenPosition, EndsWhereTheOriginalLeftThePen) {
@@ -150,6 +154,8 @@ struct BadString {
   const char* macro;
   const char* fault;
 };
+
+void PrintTo(const BadString& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.macro)); }
 
 class MalformedString : public DrawMacroTest, public ::testing::WithParamInterface<BadString> {};
 

@@ -126,6 +126,8 @@ struct CircleCase {
   int halfHeight;
 };
 
+void PrintTo(const CircleCase& c, std::ostream* os) { *os << "radius " << c.radius << ", aspect " << c.aspect; }
+
 class CircleExtent : public GraphicsTest, public ::testing::WithParamInterface<CircleCase> {};
 
 TEST_P(CircleExtent, LongerRadiusIsRAndTheOtherIsScaledByTheAspect) {

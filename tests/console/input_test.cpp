@@ -37,6 +37,11 @@ struct FieldCase {
   const char* text;
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.typed)) << " gives " << c.number << ", "
+      << ::testing::PrintToString(std::string(c.text));
+}
+
 class InputFields : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(InputFields, AreReadByType) {

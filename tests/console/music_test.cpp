@@ -36,6 +36,12 @@ struct LengthCase {
   double totalMs;
 };
 
+void PrintTo(const LengthCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.music));
+  if (*c.before) *os << " after " << ::testing::PrintToString(std::string(c.before));
+  *os << ", " << c.totalMs << " ms";
+}
+
 class MusicLengths : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(MusicLengths, LastExactly) {

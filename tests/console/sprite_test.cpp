@@ -46,6 +46,11 @@ struct ActionCase {
   int result[4][4];  // [screen value][sprite value]
 };
 
+void PrintTo(const ActionCase& c, std::ostream* os) {
+  static constexpr const char* actions[] = {"Xor", "Pset", "Preset", "Or", "And"};
+  *os << actions[static_cast<int>(c.action)];
+}
+
 class PlacementAction : public SpriteTest, public ::testing::WithParamInterface<ActionCase> {};
 
 TEST_P(PlacementAction, CombinesEveryPairOfColours) {

@@ -66,6 +66,18 @@ struct TubeCase {
   std::vector<int> loaded;
 };
 
+void PrintTo(const TubeCase& c, std::ostream* os) {
+  *os << "torpedoes " << c.torpedoes << ", ";
+  if (c.runningTube) {
+    *os << "tube " << c.runningTube << " running";
+  } else {
+    *os << "none running";
+  }
+  *os << ", loaded";
+  if (c.loaded.empty()) *os << " none";
+  for (int tube : c.loaded) *os << ' ' << tube;
+}
+
 class LoadedTubes : public PanelFixture, public ::testing::WithParamInterface<TubeCase> {};
 
 TEST_P(LoadedTubes, CountFromTubeFourDown) {
@@ -89,6 +101,11 @@ struct TipCase {
   float value;
   int x, y;
 };
+
+void PrintTo(const TipCase& c, std::ostream* os) {
+  *os << (c.needle == Needle::depth ? "depth " : c.needle == Needle::speed ? "speed " : "heading ") << c.value
+      << ", tip (" << c.x << ", " << c.y << ")";
+}
 
 class NeedleTips : public PanelFixture, public ::testing::WithParamInterface<TipCase> {};
 
@@ -144,6 +161,10 @@ TEST_F(ControlRoom, OxygenArrowMarksTheReserve) {
 struct HorizonCase {
   float depth, periscope, horizon;
 };
+
+void PrintTo(const HorizonCase& c, std::ostream* os) {
+  *os << "depth " << c.depth << ", periscope " << c.periscope << ", horizon " << c.horizon;
+}
 
 class StartingHorizon : public PanelFixture, public ::testing::WithParamInterface<HorizonCase> {};
 

@@ -38,6 +38,10 @@ struct RouteCase {
   std::optional<ScreenId> screen;
 };
 
+void PrintTo(const RouteCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.key)) << " to " << (c.screen ? screenName(*c.screen) : "nowhere");
+}
+
 class Routes : public Dispatcher, public ::testing::WithParamInterface<RouteCase> {};
 
 TEST_P(Routes, LeadToTheirScreens) { EXPECT_EQ(dispatch(GetParam().key), GetParam().screen); }

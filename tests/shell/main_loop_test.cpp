@@ -19,6 +19,13 @@ struct OrderCase {
   float ordered;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os) {
+  *os << (c.engineMode == 2 ? "diesel" : c.engineMode == 1 ? "electric" : "engines stopped");
+  if (c.doorsOpen) *os << ", doors open";
+  if (c.engineRoomDamaged) *os << ", engine room damaged";
+  *os << ", F" << c.scan - scan::f1 + 1 << " orders " << c.ordered;
+}
+
 class SpeedOrders : public LoopFixture, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(SpeedOrders, FollowTheEngineDoorsAndEngineRoom) {
@@ -129,6 +136,15 @@ struct PeriscopeCase {
   bool moves;
   float horizonRaised, horizonLowered;
 };
+
+void PrintTo(const PeriscopeCase& c, std::ostream* os) {
+  *os << "depth " << c.depth;
+  if (c.moves) {
+    *os << ", horizon " << c.horizonRaised << " raised, " << c.horizonLowered << " lowered";
+  } else {
+    *os << ", periscope stays down";
+  }
+}
 
 class Periscope : public LoopFixture, public ::testing::WithParamInterface<PeriscopeCase> {};
 
@@ -250,6 +266,11 @@ struct ViewCheckCase {
   float depth, periscope, stampOffset;
   bool redrawn;
 };
+
+void PrintTo(const ViewCheckCase& c, std::ostream* os) {
+  *os << "depth " << c.depth << ", periscope " << c.periscope << ", scene moved " << c.stampOffset
+      << (c.redrawn ? ", redrawn" : ", kept");
+}
 
 class ViewCheck : public LoopFixture, public ::testing::WithParamInterface<ViewCheckCase> {};
 

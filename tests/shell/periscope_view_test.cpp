@@ -53,6 +53,11 @@ struct ReticleCase {
   bool reticle;
 };
 
+void PrintTo(const ReticleCase& c, std::ostream* os) {
+  *os << "periscope " << c.periscope << ", time of day " << c.timeOfDay << ", horizon " << c.horizon
+      << (c.reticle ? ", shown" : ", hidden");
+}
+
 class Reticle : public PeriscopeView, public ::testing::WithParamInterface<ReticleCase> {};
 
 TEST_P(Reticle, ShowsOnlyByDayWithTheRaisedPeriscopeAtTheSurface) {
@@ -74,6 +79,12 @@ struct SightCase {
   float relBearing, scale;
   bool drawn;
 };
+
+void PrintTo(const SightCase& c, std::ostream* os) {
+  static constexpr const char* trainings[] = {"forward", "port", "aft", "starboard"};
+  *os << trainings[static_cast<int>(c.training)] << ", bearing " << c.relBearing << ", scale " << c.scale
+      << (c.drawn ? ", drawn" : ", not drawn");
+}
 
 class FieldOfView : public PeriscopeView, public ::testing::WithParamInterface<SightCase> {};
 

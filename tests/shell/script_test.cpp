@@ -51,6 +51,10 @@ struct KeyCase {
   int scan;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.name)) << ": char " << int(c.ch) << ", scan " << c.scan;
+}
+
 class KeyNames : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyNames, BecomeTheKeysTheyName) {
@@ -70,6 +74,8 @@ struct BadLine {
   const char* line;
   const char* message;
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.line)); }
 
 class BadScripts : public ::testing::TestWithParam<BadLine> {};
 

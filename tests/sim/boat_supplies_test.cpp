@@ -18,6 +18,13 @@ struct SupplyCase {
   bool stops;  // the engines stop and the order is cancelled
 };
 
+void PrintTo(const SupplyCase& c, std::ostream* os) {
+  *os << (c.engineMode == 2 ? "diesel" : c.engineMode == 1 ? "electric" : "engines stopped") << ", speed "
+      << c.speed << ", battery " << c.battery << ", fuel " << c.fuel;
+  if (c.batteryRoom) *os << ", battery room damaged";
+  if (c.fuelTanks) *os << ", fuel tanks damaged";
+}
+
 class Supplies : public ::testing::TestWithParam<SupplyCase> {};
 
 // One step of the three supply phases, in their order.

@@ -18,6 +18,10 @@ struct SinkCase {
   float diveRateAfter;
 };
 
+void PrintTo(const SinkCase& c, std::ostream* os) {
+  *os << "speed " << c.speed << ", dive rate " << c.diveRateAfter;
+}
+
 class SlowSinking : public ::testing::TestWithParam<SinkCase> {};
 
 // A submerged boat slower than 2 knots, ahead or astern, loses depth-keeping; stopped or
@@ -63,6 +67,11 @@ struct EdgeCase {
   float x, y, heading, speed;
   float expectX, expectY;
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+  *os << "from (" << c.x << ", " << c.y << "), heading " << c.heading << ", speed " << c.speed << ", to ("
+      << c.expectX << ", " << c.expectY << ")";
+}
 
 class AreaEdges : public ::testing::TestWithParam<EdgeCase> {};
 
@@ -138,6 +147,10 @@ struct IslandCase {
   float ellipse;  // E, the boat's place on the island's ellipse (1 = its shore)
   bool touches;
 };
+
+void PrintTo(const IslandCase& c, std::ostream* os) {
+  *os << "depth " << c.depth << ", ellipse " << c.ellipse << (c.touches ? ", touches" : ", clear");
+}
 
 class IslandShoals : public ::testing::TestWithParam<IslandCase> {};
 

@@ -148,6 +148,10 @@ struct RouteEndCase {
   float leg, speed;
 };
 
+void PrintTo(const RouteEndCase& c, std::ostream* os) {
+  *os << "ship " << c.k << " of type " << c.type << " ends on leg " << c.leg << " at speed " << c.speed;
+}
+
 class RouteEnd : public ::testing::TestWithParam<RouteEndCase> {};
 
 // A freighter stops for good at the end of leg 7; the patrol craft and the subtender start

@@ -38,6 +38,11 @@ struct PlaceCase {
   PictureRect expected;
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+  *os << "window " << c.outWidth << "x" << c.outHeight << ", screen " << c.screenWidth << " wide"
+      << (c.integer ? ", whole pixels" : "");
+}
+
 class PicturePlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PicturePlace, KeepsTheMonitorShapeCentred) {
