@@ -5,6 +5,7 @@
 
 #include "console/numbers.h"
 #include "records/mission_data.h"
+#include "shell/letter_commands.h"
 #include "shell/radio_orders.h"
 #include "shell/sprite_capture.h"
 #include "sim/own_boat.h"
@@ -42,12 +43,7 @@ void setStartValues(GameState& state) {
   boat.oxygen = 1426;
   state.armament.torpedoes = 24;
   state.mission.alertTimer = 0;
-  screen.scopeBearing = 0;
-  screen.scopeSide = 1;
-  screen.fovHigh1 = 0.7854f;
-  screen.fovLow1 = -0.1f;
-  screen.fovHigh2 = 6.3f;
-  screen.fovLow2 = 5.4978f;
+  trainPeriscope(screen, Training::forward);
   settings.timeOfDay = 1;
   settings.mapBackground = 0;
   settings.pcJunior = 0;
