@@ -193,19 +193,7 @@ TEST_F(WorldDataTest, CoastsEncloseTheirCentreWithinTheShoals) {
     SCOPED_TRACE("quadrant " + std::to_string(q));
     const auto& i = quadrant(q);
     console.cls();
-    const float cx = static_cast<float>(basicMod(i[1], 5000)) * 0.0638f;
-    const float cy = static_cast<float>(basicMod(i[2], 5000)) * 0.0398f;
-    const int px = cint(cx), py = cint(199 - cy);
-    if (q == 5) {
-      console.pset(px, py, 0);
-      console.draw("S4C3BF4BD7E2L2U2R3E3H2G2HE5FG2F2E6FG9R9D2L10G3H");
-    }
-    MacroRefs refs;
-    refs.numbers["scale"] = i[6];
-    refs.strings["coast"] = state.tables.islandShape[cint(i[5])];
-    console.pset(px, py, 0);
-    console.draw("S=scale;Xcoast;", refs, "coast");
-    console.paint(px, py, 1, 3);
+    const auto [cx, cy, px, py] = drawIsland(q);
     int land = 0;
     for (int y = 0; y < 200; ++y)
       for (int x = 0; x < 320; ++x) {

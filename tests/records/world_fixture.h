@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "console/headless.h"
+#include "console/numbers.h"
 #include "records/mission_data.h"
 #include "shell/game.h"
 
@@ -20,6 +21,11 @@ struct Extent {
   bool empty() const { return right < left; }
   int width() const { return right - left + 1; }
   int height() const { return bottom - top + 1; }
+};
+
+struct IslandCentre {
+  float cx, cy;
+  int px, py;
 };
 
 class WorldFixture : public ::testing::Test {
@@ -38,6 +44,27 @@ class WorldFixture : public ::testing::Test {
     refs.strings["ship"] = state.tables.silhouette[type][aspect];
     console.pset(x, y, sky);
     console.draw("S=scale;Xship;", refs, "OB " + std::to_string(type) + ", aspect " + std::to_string(aspect));
+  }
+
+  // Draws the island of quadrant q as the quadrant map does (quadrant 5 with its extra
+  // figure), its coast filled with colour 1; returns its centre on the map, exact and as
+  // the pixel it is drawn from.
+  IslandCentre drawIsland(int q) {
+    const auto& i = state.tables.quadrantTable[q];
+    const float cx = static_cast<float>(basicMod(i[1], 5000)) * 0.0638f;
+    const float cy = static_cast<float>(basicMod(i[2], 5000)) * 0.0398f;
+    const int px = cint(cx), py = cint(199 - cy);
+    if (q == 5) {
+      console.pset(px, py, 0);
+      console.draw("S4C3BF4BD7E2L2U2R3E3H2G2HE5FG2F2E6FG9R9D2L10G3H");
+    }
+    MacroRefs refs;
+    refs.numbers["scale"] = i[6];
+    refs.strings["coast"] = state.tables.islandShape[cint(i[5])];
+    console.pset(px, py, 0);
+    console.draw("S=scale;Xcoast;", refs, "coast");
+    console.paint(px, py, 1, 3);
+    return {cx, cy, px, py};
   }
 
   // Every pixel that is not `background`.
