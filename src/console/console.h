@@ -27,8 +27,8 @@ class ConsoleError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// How long the counted pauses of the programs last. The original counted empty loop turns
-// and key polls; these lengths play like it did on its machine.
+// How long the counted pauses of the programs last. The programs count empty loop turns
+// and key polls; these lengths give each count a steady wall-clock length.
 struct Timing {
   double passMs = 100.0;      // one control-room pass at run speed 0
   double loopTurnMs = 0.1;    // one empty loop turn (run speed 1 adds ~0.1 s a step)

@@ -17,9 +17,9 @@ constexpr int kDeepestX = 16;
 // A bound on the work of one call, so that strings running each other fan-out style end
 // in an error instead of running for ages.
 constexpr long kMostCommands = 1'000'000;
-constexpr int kLargestNumber = 32767;  // the original parsed arguments into 16 bits
+constexpr int kLargestNumber = 32767;  // arguments are parsed into 16 bits
 
-// Pixel height over pixel width as the original stored it: 5/6 (5/12 in 640x200) as a
+// Pixel height over pixel width as the console stores it: 5/6 (5/12 in 640x200) as a
 // byte fraction of 256, so a quarter turn keeps shapes looking the same on the tube.
 double pixelAspect(ScreenMode mode) {
   return mode == ScreenMode::Graphics640 ? 256.0 / 107.0 : 256.0 / 213.0;

@@ -18,7 +18,7 @@ namespace vurn {
 namespace {
 
 constexpr char kEndOfText = 26;  // Ctrl-Z: written after the last line by old editors
-// The original's limit on record numbers.
+// The highest record number a random-access file takes.
 constexpr std::int64_t kLastRecord = 33554432;
 
 std::string reasonFor(int error) {

@@ -13,7 +13,7 @@ namespace vurn {
 
 namespace {
 
-// The original took a circle's radius as a 16-bit integer.
+// A circle's radius is a 16-bit integer.
 constexpr int kLargestRadius = 32767;
 
 std::int64_t clampTo(std::int64_t v, std::int64_t low, std::int64_t high) {
@@ -69,7 +69,7 @@ void Graphics::preset(int x, int y, int colour) {
   plot(x, y, c);
 }
 
-// Bresenham with both ends drawn, walked from the upper end down as the original did, so
+// Bresenham with both ends drawn, walked from the upper end down, so
 // ties fall the same way whichever end the caller names first.
 void Graphics::plotLine(int x1, int y1, int x2, int y2, int colour) {
   if (y1 > y2 || (y1 == y2 && x1 > x2)) {
@@ -95,7 +95,7 @@ void Graphics::plotLine(int x1, int y1, int x2, int y2, int colour) {
   }
 }
 
-// As the original: each end is clamped to one pixel beyond the screen before the line is
+// Each end is clamped to one pixel beyond the screen before the line is
 // walked, so a line running off the screen bends onto its edge (invisibly) and the walk
 // never covers more than the screen's width or height however far away the ends are.
 void Graphics::stroke(PenPoint from, PenPoint to, int colour) {
@@ -137,7 +137,7 @@ void Graphics::boxFill(int x1, int y1, int x2, int y2, int colour) {
 }
 
 // A circle of the longer radius with the shorter axis squeezed by a byte fraction, as the
-// original computed it: horizontal extent exactly r and vertical round(r * aspect) below
+// console computes it: horizontal extent exactly r and vertical round(r * aspect) below
 // aspect 1, and the other way round above it. Squeezing only brings points closer, so
 // the outline has no gaps.
 void Graphics::circle(int x, int y, int radius, int colour, float aspect) {
@@ -185,7 +185,7 @@ bool Graphics::runIsPainted(int left, int right, int y, int colour) const {
 }
 
 // Seeds every stretch of row `y` between border pixels that touches columns left..right,
-// except, as the original, a stretch that already holds nothing but the fill colour: it is
+// except a stretch that already holds nothing but the fill colour: it is
 // taken as filled, so a band of fill colour from border to border stops the fill.
 void Graphics::queueRuns(int left, int right, int y, int colour, int border,
                          std::vector<PenPoint>& seeds) const {

@@ -203,15 +203,15 @@ int cint(float x) {
   return static_cast<int>(r);
 }
 
-float basicInt(float x) { return std::floor(x); }
+float floorOf(float x) { return std::floor(x); }
 
-int basicMod(float a, float b) {
+int roundedMod(float a, float b) {
   const long long divisor = cint(b);
   if (divisor == 0) throw ConsoleError("Division by zero");
   return static_cast<int>(cint(a) % divisor);
 }
 
-int basicIntDiv(float a, float b) {
+int roundedIntDiv(float a, float b) {
   const long long divisor = cint(b);
   if (divisor == 0) throw ConsoleError("Division by zero");
   const long long q = cint(a) / divisor;

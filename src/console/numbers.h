@@ -10,12 +10,12 @@ namespace vurn {
 // number stops the program with ConsoleError "Overflow".
 int cint(float x);
 // The largest whole number not above x (INT).
-float basicInt(float x);
+float floorOf(float x);
 // Both operands rounded by cint; the remainder takes the sign of a. b rounding to 0 throws
 // ConsoleError "Division by zero".
-int basicMod(float a, float b);
+int roundedMod(float a, float b);
 // Both operands rounded by cint; the quotient truncated toward zero ("Division by zero" as above).
-int basicIntDiv(float a, float b);
+int roundedIntDiv(float a, float b);
 
 // PRINT's form of a number: "-" or a sign place, up to 7 significant digits, no leading 0
 // before the point, E notation when the digits do not fit, and a trailing space.

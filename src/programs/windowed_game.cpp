@@ -11,8 +11,8 @@ namespace vurn {
 
 namespace {
 
-// The machine's date and time of day start the game's clock, as the original read them from
-// the PC: the seconds seed each new game.
+// The machine's date and time of day start the game's clock, read from the
+// host: the seconds seed each new game.
 void setClockFromTheMachine(Console& console) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

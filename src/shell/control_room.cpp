@@ -50,7 +50,7 @@ void printSupplyLines(Console& console, const GameState& state) {
 
 void placeLoadedTubes(Console& console, const GameState& state) {
   const auto& armament = state.armament;
-  // as the original: a tube whose torpedo is still running shows empty, and the loaded ones
+  // quirk: a tube whose torpedo is still running shows empty, and the loaded ones
   // are counted from tube 4 down.
   for (int k = 1; k <= 4; ++k) {
     if (armament.torpSpeed[k] == 0 && 4 - k < armament.torpedoes) {

@@ -1,5 +1,5 @@
 // The game's one set of records: every number the game knows, single precision as the
-// original kept them, grouped as the records are. A new game clears it whole.
+// game keeps them, grouped as the records are. A new game clears it whole.
 #pragma once
 
 #include <array>

@@ -32,7 +32,7 @@ void placeEngineWindow(Console& console, const GameState& state) {
 void placeScopeArrow(Console& console, const GameState& state) {
   const auto& sprites = state.sprites;
   // The side arrows sit one pixel further left; each covers the others' pixels.
-  switch (static_cast<int>(basicInt(state.screenState.scopeBearing))) {
+  switch (static_cast<int>(floorOf(state.screenState.scopeBearing))) {
     case 1: console.put(279, 184, sprites.scopeArrowP, PutAction::Pset); break;
     case 3: console.put(280, 184, sprites.scopeArrowA, PutAction::Pset); break;
     case 4: console.put(279, 184, sprites.scopeArrowS, PutAction::Pset); break;

@@ -25,7 +25,7 @@ void checkDamage(Game& game) {
 
 void renewAir(Game& game) {
   auto& boat = game.state.ownBoat;
-  // as the original: the diesel stops refilling at 1424, so the start's 1426 never returns.
+  // quirk: the diesel stops refilling at 1424, so the start's 1426 never returns.
   if (game.state.propulsion.engineMode == 2 && boat.oxygen < 1424) boat.oxygen += 2;
   placeOxygenArrow(game.console, game.state);
 }
@@ -92,7 +92,7 @@ void turn(Game& game) {
   if (boat.turnRate == 0) return;
   tick += 1;
   boat.heading += boat.turnRate;
-  // as the original: the wrap sets the heading, losing the rest of that pass's turn.
+  // quirk: the wrap sets the heading, losing the rest of that pass's turn.
   if (boat.heading > 6.28f) boat.heading = 0;
   else if (boat.heading < 0) boat.heading = 6.28f;
   if (tick >= 3) {

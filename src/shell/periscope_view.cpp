@@ -39,7 +39,7 @@ void drawShips(Console& console, const GameState& state) {
     if (inFieldOfView(screen, ships.shipRelBearing.at(s)) && ships.shipScale.at(s) >= 0.5f) {
       drawShip(console, state, s);
     }
-    // as the original: under water the window is flooded again after each ship, so
+    // quirk: under water the window is flooded again after each ship, so
     // nothing shows above the water line.
     if (screen.horizonRow <= 1) console.boxFill(0, 0, 319, 97, 2);
   }

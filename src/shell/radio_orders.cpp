@@ -10,7 +10,7 @@ namespace vurn {
 
 void receiveOrders(Game& game) {
   Console& console = game.console;
-  const int mission = static_cast<int>(basicInt(console.rnd() * 20)) + 1;
+  const int mission = static_cast<int>(floorOf(console.rnd() * 20)) + 1;
   game.state.mission.missionDone = 0;
   loadCourse(game, std::to_string(mission));
   console.screenMode(ScreenMode::Graphics320);

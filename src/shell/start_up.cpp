@@ -57,8 +57,8 @@ void placeBoat(Game& game) {
   auto& screen = game.state.screenState;
   screen.horizonRow = 79;
   // Always inside quadrant 7.
-  boat.boatX = basicInt(console.rnd() * 4862) + 5000;
-  boat.boatY = basicInt(console.rnd() * 1061) + 5000;
+  boat.boatX = floorOf(console.rnd() * 4862) + 5000;
+  boat.boatY = floorOf(console.rnd() * 1061) + 5000;
   screen.depthNeedleX = 36;
   screen.depthNeedleY = 114;
   screen.speedNeedleX = 103;

@@ -18,8 +18,8 @@ bool afloat(const ShipTable& ships, int k) { return !(ships.shipY[k] < -900); }
 float noticeChance(const GameState& state, int k) {
   const float visibility = (state.ownBoat.periscope + state.settings.difficulty + 2) *
                            (state.settings.timeOfDay + 0.2f);
-  const float depthBand = static_cast<float>(basicIntDiv(state.ownBoat.depth, 20) + 1);
-  const float rangeBand = static_cast<float>(basicIntDiv(state.shipTable.shipRange[k], 100) + 1);
+  const float depthBand = static_cast<float>(roundedIntDiv(state.ownBoat.depth, 20) + 1);
+  const float rangeBand = static_cast<float>(roundedIntDiv(state.shipTable.shipRange[k], 100) + 1);
   return std::pow(visibility / (std::pow(depthBand, 1.8f) * rangeBand), 1.5f);
 }
 

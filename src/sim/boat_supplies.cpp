@@ -33,7 +33,7 @@ void burnFuel(GameState& state) {
 
 void chargeBattery(GameState& state) {
   auto& power = state.propulsion;
-  // as the original: the battery may end a step just above 1000.
+  // quirk: the battery may end a step just above 1000.
   if (power.engineMode == 2 && power.battery < 1000) {
     power.battery = power.battery + 2;
     power.fuel = power.fuel - 3;

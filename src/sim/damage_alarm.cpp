@@ -40,7 +40,7 @@ void soundDamageAlarm(Game& game) {
   }
   const float second = clockSecond(game.console);
   const bool even = static_cast<int>(second) % 2 == 0;
-  // as the original: lastAlarmSecond starts at 0, so the first alarm never falls on second 0.
+  // quirk: lastAlarmSecond starts at 0, so the first alarm never falls on second 0.
   if (!even || score <= 14 || second == state.mission.lastAlarmSecond) return;
   alarmTones(game);
   state.mission.lastAlarmSecond = second;

@@ -12,7 +12,7 @@ namespace vurn {
 void refreshQuadrant(GameState& state) {
   auto& boat = state.ownBoat;
   auto& mission = state.mission;
-  mission.quadrant = basicInt(boat.boatX * 0.0002f) + 1 + basicInt(boat.boatY * 0.0002f) * 5;
+  mission.quadrant = floorOf(boat.boatX * 0.0002f) + 1 + floorOf(boat.boatY * 0.0002f) * 5;
   const auto& row = state.tables.quadrantTable.at(cint(mission.quadrant));
   auto& ships = state.shipTable;
   ships.shipX[1] = row[1];
@@ -33,8 +33,8 @@ void changeDepth(GameState& state) {
 
 void followQuadrant(GameState& state) {
   auto& mission = state.mission;
-  mission.quadX = static_cast<float>(basicMod(state.ownBoat.boatX, 5000));
-  mission.quadY = static_cast<float>(basicMod(state.ownBoat.boatY, 5000));
+  mission.quadX = static_cast<float>(roundedMod(state.ownBoat.boatX, 5000));
+  mission.quadY = static_cast<float>(roundedMod(state.ownBoat.boatY, 5000));
   // The band is 41 units wide, so even at 20 knots no step jumps across it unseen.
   if (mission.quadX < 21 || mission.quadX > 4979 || mission.quadY < 21 || mission.quadY > 4979) {
     refreshQuadrant(state);
@@ -69,7 +69,7 @@ bool touchIsland(GameState& state) {
   if (!(e + boat.depth <= std::pow(boat.depth, 1.001f) + 1)) return false;
   state.propulsion.orderedSpeed = 0;
   boat.diveRate = 0;
-  // as the original: the bearing is the one surveyed in the step before. The speed itself
+  // quirk: the bearing is the one surveyed in the step before. The speed itself
   // runs down by the speed rule; it is not cut here.
   const float back = boat.speed > 0 ? 6.0f : 1.0f;
   boat.boatX = boat.boatX - std::cos(ships.shipBearing[1]) * back;
@@ -93,7 +93,7 @@ void coastInView(GameState& state) {
 void turnInView(GameState& state) {
   auto& boat = state.ownBoat;
   boat.heading = boat.heading + boat.turnRate;
-  // as the original: the wrap sets the value, so the rest of that step's turn is lost.
+  // quirk: the wrap sets the value, so the rest of that step's turn is lost.
   if (boat.heading > 6.28f) {
     boat.heading = 0;
   } else if (boat.heading < 0) {

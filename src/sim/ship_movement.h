@@ -16,7 +16,7 @@ float moveShips(Game& game);
 // that can still fight) and runs at the speed of the chase.
 void fleeOrHunt(Game& game, int k);
 
-// Whether ship k lies on the island (150 units inside its shore). as the original: only the
+// Whether ship k lies on the island (150 units inside its shore). quirk: only the
 // island of the boat's own quadrant is there for the ships.
 bool aground(const GameState& state, int k);
 

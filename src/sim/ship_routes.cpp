@@ -49,7 +49,7 @@ bool followRoute(GameState& state, int k) {
   const float gy = ships.shipGoalY[k] - ships.shipY[k];
   if (std::fabs(gx) > 20 || std::fabs(gy) > 20 || ships.shipLeg[k] > lastLeg) return false;
   ships.shipLeg[k] = ships.shipLeg[k] + 1;
-  // as the original: a ship west of x = 0 at the end of its route takes the empty leg 8.
+  // quirk: a ship west of x = 0 at the end of its route takes the empty leg 8.
   if (ships.shipLeg[k] > lastLeg && ships.shipX[k] > 0) {
     endOfRoute(state, k);
   } else {

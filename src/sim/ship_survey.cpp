@@ -29,7 +29,7 @@ void sight(GameState& state, int k, float dx, float dy) {
   ships.shipAspect[k] = aspectIndex(ships.shipBearing[k], ships.shipCourse[k]);
 }
 
-// The scale and screen column of object k. as the original: an object beyond sight takes
+// The scale and screen column of object k. quirk: an object beyond sight takes
 // its column from the periscope bearing of the last object in sight, in this step or an
 // earlier one.
 void placeInScope(GameState& state, int k) {
@@ -38,7 +38,7 @@ void placeInScope(GameState& state, int k) {
   const float broadside = std::fabs(std::sin(ships.shipAspect[k] * 0.393f)) * 1.5f + 0.5f;
   const float offset = ships.shipScale[k] * broadside * state.screenState.scopeSide + 227;
   ships.shipScreenX[k] = 160 - std::sin(ships.scopeOffBearing) * offset;
-  // as the original: the column is placed with the scale as the law gave it, and only then
+  // quirk: the column is placed with the scale as the law gave it, and only then
   // is the scale capped.
   if (ships.shipScale[k] > scaleCap) ships.shipScale[k] = scaleCap;
 }

@@ -54,7 +54,7 @@ void PrintTo(const PenCase& c, std::ostream* os) {
 
 class PenPosition : public DrawMacroTest, public ::testing::WithParamInterface<PenCase> {};
 
-TEST_P(PenPosition, EndsWhereTheOriginalLeftThePen) {
+TEST_P(PenPosition, EndsWhereTheMacroLeftThePen) {
   draw("BM100,100");
   draw(GetParam().macro);
   EXPECT_EQ(g.cursor().x, GetParam().x) << GetParam().macro;
@@ -134,7 +134,7 @@ TEST_F(DrawMacroTest, DigitStringWritesEachDigitInsideItsRectangle) {
 }
 
 // Far off the screen at the largest scale: the pen stays exact and only the part of each
-// stroke that comes back onto the screen is drawn (bent onto the edge, as the original).
+// stroke that comes back onto the screen is drawn (bent onto the edge).
 TEST_F(DrawMacroTest, HugeMovesAtTheLargestScaleAreClippedAndExact) {
   draw("BM160,100S255R32767");
   EXPECT_EQ(g.cursor().x, 160 + 2088896);  // trunc(32767 * 255 / 4)

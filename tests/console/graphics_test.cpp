@@ -83,7 +83,7 @@ TEST_F(GraphicsTest, LinesDrawBothEndsTheSameWhicheverEndComesFirst) {
   EXPECT_EQ(g.cursor().y, 31);
 }
 
-// The original clamps each end one pixel beyond the screen, so a slanting line with an end
+// The console clamps each end one pixel beyond the screen, so a slanting line with an end
 // far away bends onto the screen edge instead of being cut.
 TEST_F(GraphicsTest, LineEndsOffTheScreenAreClampedJustBeyondIt) {
   g.line(-100, 50, 100, 50, 3);
@@ -202,7 +202,7 @@ TEST_F(PaintTest, SeedOnTheBorderOrOffTheScreenPaintsNothing) {
   EXPECT_EQ(screen.pixels(), before);
 }
 
-// As the original: a band of fill colour from border to border counts as already filled.
+// A band of fill colour from border to border counts as already filled.
 TEST_F(PaintTest, ABandOfTheFillColourStopsTheFill) {
   g.line(21, 50, 119, 50, 2);
   g.paint(30, 25, 2, 3);

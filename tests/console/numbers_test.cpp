@@ -25,11 +25,11 @@ TEST(Numbers, CintOfTheUnrepresentableStops) {
 }
 
 TEST(Numbers, IntIsTheFloor) {
-  EXPECT_EQ(basicInt(2.5f), 2.0f);
-  EXPECT_EQ(basicInt(-2.5f), -3.0f);
-  EXPECT_EQ(basicInt(-0.1f), -1.0f);
-  EXPECT_EQ(basicInt(-1.5f), -2.0f);
-  EXPECT_EQ(basicInt(24999.9f * 0.0002f), 4.0f);
+  EXPECT_EQ(floorOf(2.5f), 2.0f);
+  EXPECT_EQ(floorOf(-2.5f), -3.0f);
+  EXPECT_EQ(floorOf(-0.1f), -1.0f);
+  EXPECT_EQ(floorOf(-1.5f), -2.0f);
+  EXPECT_EQ(floorOf(24999.9f * 0.0002f), 4.0f);
 }
 
 TEST(Numbers, ModAndIntegerDivisionRoundTheirOperandsFirst) {
@@ -38,19 +38,19 @@ TEST(Numbers, ModAndIntegerDivisionRoundTheirOperandsFirst) {
                         {6.5f, 4, 3, 1}, {2.4f, 2, 0, 1},  {7.5f, 2, 0, 4},  {-2.5f, 1, 0, -3},
                         {450, 360, 90, 1}, {-7, 2, -1, -3}};
   for (const Case& c : cases) {
-    EXPECT_EQ(basicMod(c.a, c.b), c.mod) << c.a << " MOD " << c.b;
-    EXPECT_EQ(basicIntDiv(c.a, c.b), c.div) << c.a << " \\ " << c.b;
+    EXPECT_EQ(roundedMod(c.a, c.b), c.mod) << c.a << " MOD " << c.b;
+    EXPECT_EQ(roundedIntDiv(c.a, c.b), c.div) << c.a << " \\ " << c.b;
   }
 }
 
 TEST(Numbers, DivisionByZeroIsNamed) {
   try {
-    basicMod(5, 0.4f);
+    roundedMod(5, 0.4f);
     FAIL() << "no error";
   } catch (const ConsoleError& e) {
     EXPECT_STREQ(e.what(), "Division by zero");
   }
-  EXPECT_THROW(basicIntDiv(5, 0), ConsoleError);
+  EXPECT_THROW(roundedIntDiv(5, 0), ConsoleError);
 }
 
 TEST(Numbers, PrintForms) {

@@ -62,6 +62,6 @@ class ScriptedGame {
 };
 
 // The course the player reads for a heading.
-inline int displayedCourse(float heading) { return basicMod(static_cast<float>(cint(450.0117f - heading * 57.2958f)), 360); }
+inline int displayedCourse(float heading) { return roundedMod(static_cast<float>(cint(450.0117f - heading * 57.2958f)), 360); }
 
 }  // namespace vurn

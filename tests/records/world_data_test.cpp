@@ -30,7 +30,7 @@ struct Point {
 };
 
 int quadrantOf(float x, float y) {
-  return static_cast<int>(basicInt(x * 0.0002f)) + 1 + static_cast<int>(basicInt(y * 0.0002f)) * 5;
+  return static_cast<int>(floorOf(x * 0.0002f)) + 1 + static_cast<int>(floorOf(y * 0.0002f)) * 5;
 }
 
 class WorldDataTest : public WorldFixture {

@@ -51,8 +51,8 @@ class WorldFixture : public ::testing::Test {
   // the pixel it is drawn from.
   IslandCentre drawIsland(int q) {
     const auto& i = state.tables.quadrantTable[q];
-    const float cx = static_cast<float>(basicMod(i[1], 5000)) * 0.0638f;
-    const float cy = static_cast<float>(basicMod(i[2], 5000)) * 0.0398f;
+    const float cx = static_cast<float>(roundedMod(i[1], 5000)) * 0.0638f;
+    const float cy = static_cast<float>(roundedMod(i[2], 5000)) * 0.0398f;
     const int px = cint(cx), py = cint(199 - cy);
     if (q == 5) {
       console.pset(px, py, 0);

@@ -120,7 +120,7 @@ TEST_F(Survey, ColumnFollowsTheTrainedPeriscope) {
   EXPECT_GT(ships.shipScreenX[3], 160);  // right of the middle
 }
 
-// as the original: an object out of sight keeps its old scale and column between 1350 and
+// quirk: an object out of sight keeps its old scale and column between 1350 and
 // 4000, and beyond 4000 takes the periscope bearing of the last object in sight.
 TEST_F(Survey, ObjectsOutOfSightKeepOrBorrowTheirPlaces) {
   placeShip(state, 3, 4, state.ownBoat.boatX + 200, state.ownBoat.boatY + 300);

@@ -58,7 +58,7 @@ std::optional<KeyEvent> SdlKeys::textKey(char c) {
     padDigit_ = 0;
     return std::nullopt;
   }
-  // Only the printable characters of the original's keyboard; other text is not a key.
+  // Only the printable characters of the console's keyboard; other text is not a key.
   if (c < 32 || c > 126) return std::nullopt;
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
     // Caps Lock was forced on: capitals, and small letters only with Shift held.

@@ -1,4 +1,4 @@
-// The host keyboard as the original machine's: scan codes, Caps Lock and Num Lock forced on.
+// The host keyboard as the console's keyboard: scan codes, Caps Lock and Num Lock forced on.
 #pragma once
 
 #include <SDL.h>
