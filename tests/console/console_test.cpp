@@ -52,9 +52,12 @@ TEST_F(ConsoleTest, AHandlerThatLeavesForAnotherScreenLeavesTheConsoleUsable) {
   console.keyTrap(0, TrapState::On);
   pressAt(50, f6);
   EXPECT_THROW(console.pauseTurns(10000), LeaveForRadar);
-  EXPECT_EQ(console.trapState(6), TrapState::On);
+  // Held until the program turns the trap on again: a second press waits for that.
+  EXPECT_EQ(console.trapState(6), TrapState::Held);
   pressAt(0, f6);
-  EXPECT_THROW(console.waitMs(100), LeaveForRadar);
+  console.waitMs(100);
+  EXPECT_EQ(fired, 1);
+  EXPECT_THROW(console.keyTrap(6, TrapState::On), LeaveForRadar);
   EXPECT_EQ(fired, 2);
   // No key went astray into the poll, and waits go on as before.
   EXPECT_EQ(console.inkey(), "");
