@@ -16,7 +16,7 @@ namespace vurn {
 
 namespace {
 
-// The longest line the editor keeps, as the interpreter's line buffer.
+// The longest line the line editor keeps.
 constexpr std::size_t maxLineLength = 255;
 
 void trimSpaces(std::string& s) {

@@ -71,7 +71,7 @@ TrapState Keyboard::state(int number) const {
 }
 
 int Keyboard::nextDue() const {
-  // Cursor traps first, then the function keys, as the interpreter served them.
+  // Cursor traps first, then the function keys: the order the console serves them in.
   for (int number : {11, 12, 13, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
     const Trap& t = traps_[number - 1];
     if (t.state == TrapState::On && t.pressed && !t.running && !t.left) {

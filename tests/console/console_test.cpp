@@ -169,7 +169,7 @@ TEST_F(ConsoleTest, TheClockRunsFromItsStart) {
 }
 
 TEST_F(ConsoleTest, RndIsTheTwentyFourBitGeneratorAndRepeatsPerSeed) {
-  // The interpreter's first value before any seeding.
+  // The generator's first value before any seeding.
   std::uint32_t seed = (5228370u * 214013u + 2531011u) & 0xFFFFFFu;
   EXPECT_EQ(console.rnd(), static_cast<float>(seed) / 16777216.0f);
 
