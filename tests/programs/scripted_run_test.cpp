@@ -83,6 +83,20 @@ TEST(ScriptedRun, ScreensNotYetBuiltLeadBackToTheControlRoom) {
   EXPECT_EQ(run.state().screenState.inView, 0);
 }
 
+TEST(ScriptedRun, LogOpensOnLAndItsClosingKeyGoesOnThroughTheDispatcher) {
+  ScriptedGame run;
+  ASSERT_EQ(run.run("key L\nidle\nstate log\nkey X\nscreen controlRoom\nsteps 1\n"
+                    "key L\nidle\nkey ESC\nidle\nstate asking\nkey N\nscreen controlRoom\nsteps 1\n"),
+            0)
+      << run.errors();
+  EXPECT_NE(readFile(run.outFolder() + "/log.json").find("\"screen\": \"log\""), std::string::npos);
+  // Escape on the log asks the exit question there; "N" goes back to the control room.
+  EXPECT_NE(readFile(run.outFolder() + "/asking.json").find("\"screen\": \"exitQuestion\""), std::string::npos);
+  EXPECT_EQ(run.game().screen, ScreenId::controlRoom);
+  EXPECT_EQ(run.state().screenState.inView, 0);
+  EXPECT_EQ(run.game().console.screen().colourIndex(319, 199), 8);
+}
+
 TEST(ScriptedRun, SetWritesAFieldByItsName) {
   ScriptedGame run;
   ASSERT_EQ(run.run("set damage[6] 1\nset route[3][2][1] 7000\nquit\n"), 0) << run.errors();
