@@ -52,8 +52,8 @@ void printLogLine(Console& console, std::string_view shipName, float tonnage, st
   console.print(shipName);
   console.printUsing("######", tonnage);
   console.print("      ");
-  // quirk: every date is shown in 1943, the year of the patrol, whatever year the ship was
-  // entered in; only the month and day come from the record.
+  // quirk: every date is shown in 1943 whatever year the ship was entered in; only the
+  // month and day come from the record. Kept: the patrol is set in 1943.
   console.print(dateSunk.substr(0, 6));
   console.print("1943");
   console.endLine();

@@ -31,7 +31,8 @@ LogTotals drawLog(Game& game) {
     const LogRecord entry = log.read(r);
     // Any flag above 0 counts as sunk: two spaces (8224) as well as the 1 the game writes.
     if (entry.sunkFlag() <= 0) continue;
-    // Past the bottom of the screen every line scrolls the whole picture, the flag too.
+    // quirk: the list is not paged; past the bottom of the screen every line scrolls the
+    // whole picture, the flag too. Kept: the log reads as one long roll.
     printLogLine(console, entry.shipName(), static_cast<float>(entry.tonnage()), entry.dateSunk());
     totals.tonnage += static_cast<float>(entry.tonnage());
     totals.shipsSunk += 1;

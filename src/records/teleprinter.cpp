@@ -38,8 +38,8 @@ bool typeLine(Console& console, std::string line, const TeleprinterRules& rules)
       console.sound(37, 0);
       return false;
     }
-    // quirk: the last character of every line is shown but never keyed; the operator is
-    // already reaching for the next line.
+    // quirk: the last character of every line is shown but never keyed; kept, as it is part
+    // of how the orders sound.
     if (line.empty()) break;
     const int entry = morseEntry(c, rules.signsKeyedAsDigits);
     if (entry == 0 || rules.soundOn == nullptr || *rules.soundOn == 0) continue;
@@ -61,7 +61,7 @@ int morseEntry(char c, bool signsKeyedAsDigits) {
   if (entry > -17 && entry < -6) return entry + 43;  // the digits 0..9 take entries 27..36
   if (entry >= 1 && entry <= 26) return entry;
   // quirk: "[", "\", "]", "^", "_", "`" and a..d fall on the digits' entries and are keyed
-  // as 0..9; the radio room's operator sends them so.
+  // as 0..9; kept in the radio room, whose orders may use them. The tour's teletype does not.
   if (signsKeyedAsDigits && entry >= 27 && entry <= 36) return entry;
   return 0;
 }
