@@ -187,6 +187,16 @@ TEST_F(RadioRoomTest, AtDifficultyEightTheOrdersAreHeardNotShown) {
   EXPECT_EQ(keyed(), "...---......---...");
 }
 
+TEST_F(RadioRoomTest, OrdersWithoutLinesShowOnlyThePrompt) {
+  deliverMission("25", "");
+  typeAhead("25");
+  radioRoom(game);
+  ASSERT_TRUE(prompted);
+  EXPECT_EQ(paperRow(23), std::string(6, ' ') + "(Press any key to continue)");
+  EXPECT_EQ(paperRow(lastOrdersRow), "");
+  EXPECT_EQ(courseOf(state), courseOfMission("7"));
+}
+
 TEST_F(RadioRoomTest, WithSoundOffNothingIsKeyed) {
   state.settings.soundOn = 0;
   deliverMission("25", "SOS SOS\n");
