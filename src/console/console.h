@@ -15,6 +15,7 @@
 
 #include "console/files.h"
 #include "console/frontend.h"
+#include "console/numbers.h"
 #include "console/screen.h"
 #include "console/sprite.h"
 
@@ -46,6 +47,9 @@ struct MacroRefs {
 // The type of one field of a line input.
 enum class InputKind { Number, String };
 using InputValue = std::variant<float, std::string>;
+// Where the cursor goes once Return ends a line input: to the next row, or it stays on the
+// line just after the typed text (as a question whose answer the screen goes on from).
+enum class InputEnd { nextLine, sameLine };
 
 enum class TrapState { Off, On, Held };
 
@@ -78,6 +82,9 @@ class Console : private KeySink {
   void printTab(int column);
   void printUsing(std::string_view format, float value);        // "##", "###.##", ...
   void printUsing(std::string_view format, std::string_view s);  // "\             \" string field
+  // Several values through one format, e.g. a name and a tonnage through "\   \######";
+  // the format starts again while values remain. The cursor stays after the output.
+  void printUsingAll(std::string_view format, const std::vector<UsingValue>& values);
   void endLine();
   int row() const;
   int column() const;
@@ -114,9 +121,11 @@ class Console : private KeySink {
   // Prints the prompt (and "? " when questionMark), reads a line, assigns the fields;
   // "?Redo from start" on a bad number or a wrong count. Return alone gives 0 / "".
   std::vector<InputValue> input(std::string_view prompt, bool questionMark,
-                                const std::vector<InputKind>& kinds);
+                                const std::vector<InputKind>& kinds,
+                                InputEnd end = InputEnd::nextLine);
   float inputNumber(std::string_view prompt, bool questionMark = true);
-  std::string inputString(std::string_view prompt, bool questionMark = true);
+  std::string inputString(std::string_view prompt, bool questionMark = true,
+                          InputEnd end = InputEnd::nextLine);
 
   // ---- clock and random numbers ----
   std::string timeString();   // "HH:MM:SS"

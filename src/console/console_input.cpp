@@ -90,7 +90,7 @@ std::optional<std::vector<InputValue>> parseFields(const std::string& line,
 }  // namespace
 
 std::vector<InputValue> Console::input(std::string_view prompt, bool questionMark,
-                                       const std::vector<InputKind>& kinds) {
+                                       const std::vector<InputKind>& kinds, InputEnd end) {
   serviceTraps();
   // One statement from here to the end: the text goes straight to the cursor, and traps
   // pressed meanwhile fire only after it.
@@ -98,8 +98,10 @@ std::vector<InputValue> Console::input(std::string_view prompt, bool questionMar
     text_->print(prompt);
     if (questionMark) text_->print("? ");
     std::string line = readLine();
+    std::optional<std::vector<InputValue>> values = parseFields(line, kinds);
+    if (values && end == InputEnd::sameLine) return *values;
     text_->endLine();
-    if (std::optional<std::vector<InputValue>> values = parseFields(line, kinds)) return *values;
+    if (values) return *values;
     text_->print("?Redo from start");
     text_->endLine();
   }
@@ -109,8 +111,8 @@ float Console::inputNumber(std::string_view prompt, bool questionMark) {
   return std::get<float>(input(prompt, questionMark, {InputKind::Number})[0]);
 }
 
-std::string Console::inputString(std::string_view prompt, bool questionMark) {
-  return std::get<std::string>(input(prompt, questionMark, {InputKind::String})[0]);
+std::string Console::inputString(std::string_view prompt, bool questionMark, InputEnd end) {
+  return std::get<std::string>(input(prompt, questionMark, {InputKind::String}, end)[0]);
 }
 
 std::string Console::readLine() {

@@ -49,6 +49,14 @@ bool readNumber(std::string_view text, double& value) {
   return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
 }
 
+// A screen by the name the state dump gives it.
+ScreenId parseScreenName(std::string_view name) {
+  for (int id = 0; id <= static_cast<int>(ScreenId::playAgain); ++id) {
+    if (name == screenName(static_cast<ScreenId>(id))) return static_cast<ScreenId>(id);
+  }
+  throw ConsoleError("unknown screen \"" + std::string(name) + "\"");
+}
+
 ScriptCommand command(std::string_view word, std::string_view argument, int line) {
   ScriptCommand c;
   c.line = line;
@@ -82,6 +90,10 @@ ScriptCommand command(std::string_view word, std::string_view argument, int line
     const std::string_view number = trim(argument.substr(blank));
     if (!readNumber(number, value)) throw ConsoleError("set needs a number, not \"" + std::string(number) + "\"");
     c.value = static_cast<float>(value);
+  } else if (word == "screen") {
+    need(!argument.empty());
+    c.op = ScriptOp::screen;
+    c.screen = parseScreenName(argument);
   } else if (word == "idle" || word == "quit") {
     if (!argument.empty()) throw ConsoleError(std::string(word) + " takes no argument");
     c.op = word == "idle" ? ScriptOp::idle : ScriptOp::quit;
@@ -123,6 +135,7 @@ std::vector<ScriptCommand> parseScript(std::string_view text, const std::string&
     const std::string_view argument = blank == std::string_view::npos ? std::string_view{} : trim(line.substr(blank));
     try {
       commands.push_back(command(word, argument, lineNumber));
+      commands.back().script = scriptName;
     } catch (const ConsoleError& error) {
       throw ConsoleError(scriptName + ", line " + std::to_string(lineNumber) + ": " + error.what());
     }

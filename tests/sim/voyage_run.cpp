@@ -56,7 +56,7 @@ TEST(Voyage, FreighterSailsIntoThePeriscope) {
   const VurnOptions options = voyageOptions();
   HeadlessGame run(options);
   std::ostringstream errors;
-  ASSERT_EQ(run.run(ambush, "voyage", errors), 0) << errors.str();
+  ASSERT_EQ(run.run(ambush, "voyage", errors, throughRadioRoom), 0) << errors.str();
 
   const GameState& state = run.state();
   const ShipTable& ships = state.shipTable;
