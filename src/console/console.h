@@ -139,7 +139,8 @@ class Console : private KeySink {
   RandomFile openRandom(std::string_view name, int recordLength);
 
   // ---- program hand-over: starts another program of ours, found beside this one ----
-  [[noreturn]] void runProgram(std::string_view name);
+  // The name is taken in lower case ("VURN" starts vurn); `args` are its options.
+  [[noreturn]] void runProgram(std::string_view name, const std::vector<std::string>& args = {});
 
   const Screen& screen() const;
   Screen& screen();
