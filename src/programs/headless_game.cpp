@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "programs/game_runs.h"
 #include "programs/game_screens.h"
+#include "programs/program_settings.h"
 #include "shell/script_runner.h"
 
 namespace vurn {
@@ -24,6 +25,7 @@ HeadlessGame::HeadlessGame(const VurnOptions& options)
   applyFileOptions(*console_, options_);
   console_->setClock(options_.clock.substr(0, 10), options_.clock.substr(11));
   game_->seed = options_.seed;
+  applyProgramSettings(*state_);
 }
 
 HeadlessGame::~HeadlessGame() = default;

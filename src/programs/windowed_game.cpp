@@ -6,6 +6,7 @@
 #include "console/sdl/sdl_frontend.h"
 #include "programs/game_runs.h"
 #include "programs/game_screens.h"
+#include "programs/program_settings.h"
 
 namespace vurn {
 
@@ -38,6 +39,7 @@ int runWindowed(const VurnOptions& options, std::ostream& errors) {
     applyFileOptions(console, options);
     setClockFromTheMachine(console);
     GameState state;
+    applyProgramSettings(state);
     Game game{console, state};
     game.seed = options.seed;
     runGame(game, gameScreens());
