@@ -116,6 +116,8 @@ class Console : private KeySink {
                                 const std::vector<InputKind>& kinds);
   float inputNumber(std::string_view prompt, bool questionMark = true);
   std::string inputString(std::string_view prompt, bool questionMark = true);
+  // One string field typed unseen: each character echoes as "*" (a password).
+  std::string inputHidden(std::string_view prompt, bool questionMark = true);
 
   // ---- clock and random numbers ----
   std::string timeString();   // "HH:MM:SS"
@@ -158,7 +160,9 @@ class Console : private KeySink {
   void waitSlices(double untilMs, bool returnOnKey, bool fireTraps);
   void setWaiting(bool waiting);   // tells the front end, on a change only
   void waitForSpeakerRoom();
-  std::string readLine();
+  std::vector<InputValue> inputFields(std::string_view prompt, bool questionMark,
+                                      const std::vector<InputKind>& kinds, bool hidden);
+  std::string readLine(bool hidden);
   bool waitingForKey_ = false;
 
   Frontend& frontend_;

@@ -91,13 +91,18 @@ std::optional<std::vector<InputValue>> parseFields(const std::string& line,
 
 std::vector<InputValue> Console::input(std::string_view prompt, bool questionMark,
                                        const std::vector<InputKind>& kinds) {
+  return inputFields(prompt, questionMark, kinds, false);
+}
+
+std::vector<InputValue> Console::inputFields(std::string_view prompt, bool questionMark,
+                                             const std::vector<InputKind>& kinds, bool hidden) {
   serviceTraps();
   // One statement from here to the end: the text goes straight to the cursor, and traps
   // pressed meanwhile fire only after it.
   while (true) {
     text_->print(prompt);
     if (questionMark) text_->print("? ");
-    std::string line = readLine();
+    std::string line = readLine(hidden);
     text_->endLine();
     if (std::optional<std::vector<InputValue>> values = parseFields(line, kinds)) return *values;
     text_->print("?Redo from start");
@@ -113,7 +118,11 @@ std::string Console::inputString(std::string_view prompt, bool questionMark) {
   return std::get<std::string>(input(prompt, questionMark, {InputKind::String})[0]);
 }
 
-std::string Console::readLine() {
+std::string Console::inputHidden(std::string_view prompt, bool questionMark) {
+  return std::get<std::string>(inputFields(prompt, questionMark, {InputKind::String}, true)[0]);
+}
+
+std::string Console::readLine(bool hidden) {
   std::string line;
   while (true) {
     std::string key = keyboard_->poll();
@@ -136,7 +145,7 @@ std::string Console::readLine() {
       text_->locate(r, col);
     } else if (static_cast<unsigned char>(c) >= 32 && line.size() < maxLineLength) {
       line += c;
-      text_->write(std::string_view(&c, 1));
+      text_->write(hidden ? std::string_view("*") : std::string_view(&c, 1));
     }
   }
   setWaiting(false);

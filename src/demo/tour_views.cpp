@@ -5,14 +5,31 @@
 #include "demo/demo.h"
 #include "demo/demo_pause.h"
 #include "shell/game_state.h"
+#include "views/chart_picture.h"
+#include "views/damage_picture.h"
+#include "views/quadrant_picture.h"
+#include "views/radar_picture.h"
 
 namespace vurn {
 
-// Waiting on the chart's picture from the views.
-void showTourChart(Demo& demo) { demo.state.screenState.inView = 1; }
+void showTourChart(Demo& demo) {
+  Console& console = demo.console;
+  // F2 keeps its trap here, unlike in the game: the title offers it for the whole run, and
+  // the chart's own keys are not armed in the tour.
+  demo.state.screenState.inView = 1;
+  drawChart(console, 0);
+  plotBoatOnChart(console, demo.state);
+  // The subtender's dot where it lies in quadrant 7, in the boat's colour; no ship is shown.
+  console.pset(94, 124, 0);
+}
 
-// Waiting on the quadrant map's picture from the views.
-void showTourQuadrantMap(Demo& demo) { demo.state.screenState.inView = 1; }
+void showTourQuadrantMap(Demo& demo) {
+  Console& console = demo.console;
+  drawQuadrantFrame(console, 0);
+  demo.state.screenState.inView = 1;
+  drawQuadrantIsland(console, demo.state);
+  plotBoatOnMap(console, demo.state);
+}
 
 namespace {
 
@@ -31,10 +48,18 @@ void turnSweep(ScreenState& screen) {
 
 void runTourRadar(Demo& demo) {
   Console& console = demo.console;
-  // Waiting on the radar's picture from the views: the scope, readouts and sweep.
+  auto& screen = demo.state.screenState;
+  screen.sweepEndX = 211;
+  screen.sweepEndY = 100;
+  screen.inView = 1;
+  drawRadarScreen(console, demo.state);
   demo.radarPasses = 0;
   for (int n = 0; n < 10; ++n) console.inkey();
   while (true) {
+    // The boat lies on the surface, so the sweep is drawn on every pass; no contact is
+    // plotted and no time runs.
+    drawSweep(console, demo.state);
+    printRadarReadouts(console, demo.state);
     const bool key = demoPause(console, radarPassPolls(console));
     demo.radarPasses = demo.radarPasses + 1;
     turnSweep(demo.state.screenState);
@@ -45,11 +70,10 @@ void runTourRadar(Demo& demo) {
 // Waiting on the captain's log picture from the records.
 void showTourLog(Demo& demo) { demoPause(demo.console, 4000); }
 
-// Waiting on the damage report's picture from the views.
 void showTourDamageReport(Demo& demo) {
-  demo.console.cls();
-  demo.console.colorGraphics(8, 1);
+  // The speaker is not silenced and no trap is changed, unlike in the game.
   demo.state.screenState.inView = 1;
+  drawDamageReport(demo.console, demo.state);
   demoPause(demo.console, 9000);
 }
 

@@ -6,6 +6,7 @@
 #include "programs/game_runs.h"
 #include "programs/game_screens.h"
 #include "programs/run_support.h"
+#include "programs/program_settings.h"
 #include "shell/script_runner.h"
 
 namespace vurn {
@@ -23,6 +24,7 @@ HeadlessGame::HeadlessGame(const VurnOptions& options)
   applyFileOptions(*console_, options_);
   console_->setClock(options_.clock.substr(0, 10), options_.clock.substr(11));
   game_->seed = options_.seed;
+  applyProgramSettings(*state_);
 }
 
 HeadlessGame::~HeadlessGame() = default;

@@ -6,6 +6,7 @@
 #include "programs/game_runs.h"
 #include "programs/game_screens.h"
 #include "programs/run_support.h"
+#include "programs/program_settings.h"
 
 namespace vurn {
 
@@ -22,6 +23,7 @@ int runWindowed(const VurnOptions& options, std::ostream& errors) {
     applyFileOptions(console, options);
     setClockFromTheMachine(console);
     GameState state;
+    applyProgramSettings(state);
     Game game{console, state};
     game.seed = options.seed;
     runGame(game, gameScreens());

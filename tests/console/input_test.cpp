@@ -108,6 +108,16 @@ TEST(Input, TheQuestionMarkFollowsThePromptUnlessTheBarePromptIsAsked) {
   EXPECT_EQ(typing.console.screen().pixels(), expected.screen().pixels());
 }
 
+TEST(Input, AHiddenLineEchoesAsterisksAndStillEdits) {
+  TypedConsole typing("KWX\bIM\r");
+  EXPECT_EQ(typing.console.inputHidden("PASSWORD?", false), "KWIM");
+  HeadlessFrontend frontend;
+  Console expected(frontend);
+  expected.print("PASSWORD?****");
+  expected.endLine();
+  EXPECT_EQ(typing.console.screen().pixels(), expected.screen().pixels());
+}
+
 TEST(Input, TellsTheFrontEndItWaitsForKeysUntilReturn) {
   TypedConsole typing("AB\r");
   std::vector<bool> seen;

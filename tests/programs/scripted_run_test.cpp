@@ -52,7 +52,7 @@ TEST(ScriptedRun, ExitQuestionIsWaitedOnAndYesEndsTheProgram) {
 
 TEST(ScriptedRun, ScreensNotYetBuiltLeadBackToTheControlRoom) {
   ScriptedGame run;
-  ASSERT_EQ(run.run("key R\nsteps 2\nkey F6\nsteps 2\nkey Q\nsteps 2\nkey M\nsteps 2\n"), 0) << run.errors();
+  ASSERT_EQ(run.run("key L\nsteps 2\nkey M\nsteps 2\n"), 0) << run.errors();
   EXPECT_EQ(run.game().screen, ScreenId::controlRoom);
   EXPECT_EQ(run.state().screenState.inView, 0);
   EXPECT_EQ(run.state().mission.missionDone, 0);
