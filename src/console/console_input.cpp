@@ -16,7 +16,7 @@ namespace vurn {
 
 namespace {
 
-// The longest line the editor keeps, as the interpreter's line buffer.
+// The longest line the line editor keeps.
 constexpr std::size_t maxLineLength = 255;
 
 void trimSpaces(std::string& s) {
@@ -90,12 +90,13 @@ std::optional<std::vector<InputValue>> parseFields(const std::string& line,
 }  // namespace
 
 std::vector<InputValue> Console::input(std::string_view prompt, bool questionMark,
-                                       const std::vector<InputKind>& kinds) {
-  return inputFields(prompt, questionMark, kinds, false);
+                                       const std::vector<InputKind>& kinds, InputEnd end) {
+  return inputFields(prompt, questionMark, kinds, end, false);
 }
 
 std::vector<InputValue> Console::inputFields(std::string_view prompt, bool questionMark,
-                                             const std::vector<InputKind>& kinds, bool hidden) {
+                                             const std::vector<InputKind>& kinds, InputEnd end,
+                                             bool hidden) {
   serviceTraps();
   // One statement from here to the end: the text goes straight to the cursor, and traps
   // pressed meanwhile fire only after it.
@@ -103,8 +104,10 @@ std::vector<InputValue> Console::inputFields(std::string_view prompt, bool quest
     text_->print(prompt);
     if (questionMark) text_->print("? ");
     std::string line = readLine(hidden);
+    std::optional<std::vector<InputValue>> values = parseFields(line, kinds);
+    if (values && end == InputEnd::sameLine) return *values;
     text_->endLine();
-    if (std::optional<std::vector<InputValue>> values = parseFields(line, kinds)) return *values;
+    if (values) return *values;
     text_->print("?Redo from start");
     text_->endLine();
   }
@@ -114,12 +117,13 @@ float Console::inputNumber(std::string_view prompt, bool questionMark) {
   return std::get<float>(input(prompt, questionMark, {InputKind::Number})[0]);
 }
 
-std::string Console::inputString(std::string_view prompt, bool questionMark) {
-  return std::get<std::string>(input(prompt, questionMark, {InputKind::String})[0]);
+std::string Console::inputString(std::string_view prompt, bool questionMark, InputEnd end) {
+  return std::get<std::string>(input(prompt, questionMark, {InputKind::String}, end)[0]);
 }
 
 std::string Console::inputHidden(std::string_view prompt, bool questionMark) {
-  return std::get<std::string>(inputFields(prompt, questionMark, {InputKind::String}, true)[0]);
+  return std::get<std::string>(
+      inputFields(prompt, questionMark, {InputKind::String}, InputEnd::nextLine, true)[0]);
 }
 
 std::string Console::readLine(bool hidden) {
@@ -134,15 +138,7 @@ std::string Console::readLine(bool hidden) {
     if (c == '\r') break;
     if (c == '\b' && !line.empty()) {
       line.pop_back();
-      // Back over the last character, which may sit at the end of the row above.
-      int r = text_->row(), col = text_->column() - 1;
-      if (col < 1) {
-        r = std::max(1, r - 1);
-        col = text_->width();
-      }
-      text_->locate(r, col);
-      text_->write(" ");
-      text_->locate(r, col);
+      text_->eraseBack();
     } else if (static_cast<unsigned char>(c) >= 32 && line.size() < maxLineLength) {
       line += c;
       text_->write(hidden ? std::string_view("*") : std::string_view(&c, 1));

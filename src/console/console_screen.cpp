@@ -62,6 +62,11 @@ void Console::cursorVisible(bool visible) {
   text_->setVisible(visible);
 }
 
+void Console::cursorScanLines(int start, int stop) {
+  serviceTraps();
+  text_->setScanLines(start, stop);
+}
+
 void Console::print(std::string_view item) {
   serviceTraps();
   text_->print(item);
@@ -96,6 +101,11 @@ void Console::printUsing(std::string_view format, float value) {
 void Console::printUsing(std::string_view format, std::string_view s) {
   serviceTraps();
   text_->write(formatUsingString(format, s));
+}
+
+void Console::printUsingAll(std::string_view format, const std::vector<UsingValue>& values) {
+  serviceTraps();
+  text_->write(formatUsingAll(format, values));
 }
 
 void Console::endLine() {

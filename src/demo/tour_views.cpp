@@ -67,9 +67,6 @@ void runTourRadar(Demo& demo) {
   }
 }
 
-// Waiting on the captain's log picture from the records.
-void showTourLog(Demo& demo) { demoPause(demo.console, 4000); }
-
 void showTourDamageReport(Demo& demo) {
   // The speaker is not silenced and no trap is changed, unlike in the game.
   demo.state.screenState.inView = 1;

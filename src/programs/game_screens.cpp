@@ -5,6 +5,8 @@
 #include "views/damage_report.h"
 #include "views/quadrant_map.h"
 #include "views/radar.h"
+#include "records/log_screen.h"
+#include "shell/dispatcher.h"
 
 namespace vurn {
 
@@ -14,6 +16,8 @@ ScreenTable gameScreens() {
   screens[ScreenId::damageReport] = showDamageReport;
   screens[ScreenId::chart] = showChart;
   screens[ScreenId::quadrantMap] = showQuadrantMap;
+  // The log hands the key that closes it to the dispatcher, which may open the next screen.
+  screens[ScreenId::log] = [](Game& game) { showLog(game, dispatchKey); };
   return screens;
 }
 

@@ -29,10 +29,14 @@ HeadlessGame::HeadlessGame(const VurnOptions& options)
 
 HeadlessGame::~HeadlessGame() = default;
 
-int HeadlessGame::run(std::string_view script, const std::string& scriptName, std::ostream& errors) {
+int HeadlessGame::run(std::string_view script, const std::string& scriptName, std::ostream& errors,
+                      std::string_view opening) {
   try {
     std::filesystem::create_directories(options_.outFolder);
-    ScriptRunner runner(*game_, frontend_, parseScript(script, scriptName), options_.outFolder, scriptName);
+    std::vector<ScriptCommand> commands = parseScript(opening, "opening");
+    std::vector<ScriptCommand> rest = parseScript(script, scriptName);
+    commands.insert(commands.end(), rest.begin(), rest.end());
+    ScriptRunner runner(*game_, frontend_, std::move(commands), options_.outFolder, scriptName);
     runner.attach();
     runGame(*game_, gameScreens());
   } catch (const ProgramEnd& end) {

@@ -8,6 +8,14 @@ namespace vurn {
 
 namespace {
 
+// A screen by the name the state dump gives it.
+ScreenId parseScreenName(std::string_view name) {
+  for (int id = 0; id <= static_cast<int>(ScreenId::playAgain); ++id) {
+    if (name == screenName(static_cast<ScreenId>(id))) return static_cast<ScreenId>(id);
+  }
+  throw ConsoleError("unknown screen \"" + std::string(name) + "\"");
+}
+
 ScriptCommand command(std::string_view word, std::string_view argument, int line) {
   ScriptCommand c;
   c.line = line;
@@ -36,6 +44,10 @@ ScriptCommand command(std::string_view word, std::string_view argument, int line
     while (!number.empty() && (number.front() == ' ' || number.front() == '\t')) number.remove_prefix(1);
     if (!readScriptNumber(number, value)) throw ConsoleError("set needs a number, not \"" + std::string(number) + "\"");
     c.value = static_cast<float>(value);
+  } else if (word == "screen") {
+    checkArgument(word, argument);
+    c.op = ScriptOp::screen;
+    c.screen = parseScreenName(argument);
   } else if (word == "idle" || word == "quit") {
     checkArgument(word, argument, true);
     c.op = word == "idle" ? ScriptOp::idle : ScriptOp::quit;
@@ -52,6 +64,7 @@ std::vector<ScriptCommand> parseScript(std::string_view text, const std::string&
   for (const ScriptLine& line : splitScript(text)) {
     try {
       commands.push_back(command(line.word, line.argument, line.line));
+      commands.back().script = scriptName;
     } catch (const ConsoleError& error) {
       throw ConsoleError(scriptName + ", line " + std::to_string(line.line) + ": " + error.what());
     }

@@ -5,8 +5,8 @@
 
 #include "console/numbers.h"
 #include "records/mission_data.h"
+#include "records/radio_room.h"
 #include "shell/letter_commands.h"
-#include "shell/radio_orders.h"
 #include "shell/sprite_capture.h"
 #include "sim/own_boat.h"
 
@@ -18,6 +18,7 @@ void setUpConsole(Console& console) {
   console.screenMode(ScreenMode::Graphics320);
   console.screenMode(ScreenMode::Text40);
   console.cursorVisible(true);
+  console.cursorScanLines(6, 7);
 }
 
 int clockSeconds(Console& console) {
@@ -79,7 +80,7 @@ void startGame(Game& game) {
   console.colorGraphics(8, 1);
   captureSprites(console, state.sprites);
   loadSilhouettes(game);
-  receiveOrders(game);
+  radioRoom(game);
   loadQuadrantTable(game);
   placeBoat(game);
   refreshQuadrant(state);

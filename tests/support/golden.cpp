@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "console/cursor_overlay.h"
 #include "console/png.h"
 #include "console/screen.h"
 
@@ -61,9 +62,10 @@ std::string compareWithGolden(const Screen& screen, const std::string& goldenPat
     return "regenerated";
   }
   std::vector<unsigned char> shot;
+  const auto cursor = cursorBar(screen);  // pictures show the text cursor steady on
   for (int y = 0; y < screen.height(); ++y) {
     for (int x = 0; x < screen.width(); ++x) {
-      const Rgb c = screen.rgb(x, y);
+      const Rgb c = shownRgb(screen, cursor, x, y);
       shot.insert(shot.end(), {c.r, c.g, c.b});
     }
   }
