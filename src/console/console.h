@@ -126,6 +126,8 @@ class Console : private KeySink {
   float inputNumber(std::string_view prompt, bool questionMark = true);
   std::string inputString(std::string_view prompt, bool questionMark = true,
                           InputEnd end = InputEnd::nextLine);
+  // One string field typed unseen: each character echoes as "*" (a password).
+  std::string inputHidden(std::string_view prompt, bool questionMark = true);
 
   // ---- clock and random numbers ----
   std::string timeString();   // "HH:MM:SS"
@@ -149,7 +151,8 @@ class Console : private KeySink {
   RandomFile openRandom(std::string_view name, int recordLength);
 
   // ---- program hand-over: starts another program of ours, found beside this one ----
-  [[noreturn]] void runProgram(std::string_view name);
+  // The name is taken in lower case ("VURN" starts vurn); `args` are its options.
+  [[noreturn]] void runProgram(std::string_view name, const std::vector<std::string>& args = {});
 
   const Screen& screen() const;
   Screen& screen();
@@ -167,7 +170,9 @@ class Console : private KeySink {
   void waitSlices(double untilMs, bool returnOnKey, bool fireTraps);
   void setWaiting(bool waiting);   // tells the front end, on a change only
   void waitForSpeakerRoom();
-  std::string readLine();
+  std::vector<InputValue> inputFields(std::string_view prompt, bool questionMark,
+                                      const std::vector<InputKind>& kinds, InputEnd end, bool hidden);
+  std::string readLine(bool hidden);
   bool waitingForKey_ = false;
 
   Frontend& frontend_;

@@ -9,6 +9,9 @@
 
 namespace vurn {
 
+// The word the chart's hidden relocation asks for, as the game is shipped.
+inline constexpr const char* shippedChartPassword = "KWIM";
+
 // A table indexed from 1 as the game numbers it; index 0 exists and is unused.
 template <int N>
 using Table = std::array<float, N + 1>;
@@ -133,7 +136,7 @@ struct GameState {
 
   // The word the chart's hidden relocation asks for: a setting of the program, kept
   // across new games.
-  std::string chartPassword = "KWIM";
+  std::string chartPassword = shippedChartPassword;
 
   // Clears every number and string for a new game; the program setting stays.
   void clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/frontend.h"
+#include "console/script_lines.h"  // parseKey
 #include "shell/screens.h"
 #include "shell/state_fields.h"
 
@@ -29,9 +30,5 @@ struct ScriptCommand {
 // Throws ConsoleError naming `scriptName`, the line and the fault (unknown command, key or
 // field, a missing or malformed argument).
 std::vector<ScriptCommand> parseScript(std::string_view text, const std::string& scriptName);
-
-// "D", "5", "F1".."F10", "UP", "DOWN", "LEFT", "RIGHT", "ESC", "TAB", "ENTER", "BACKSPACE",
-// "SPACE"; throws ConsoleError for any other.
-KeyEvent parseKey(std::string_view name);
 
 }  // namespace vurn

@@ -128,6 +128,16 @@ TEST(Input, TheQuestionMarkFollowsThePromptUnlessTheBarePromptIsAsked) {
   EXPECT_EQ(typing.console.screen().pixels(), expected.screen().pixels());
 }
 
+TEST(Input, AHiddenLineEchoesAsterisksAndStillEdits) {
+  TypedConsole typing("KWX\bIM\r");
+  EXPECT_EQ(typing.console.inputHidden("PASSWORD?", false), "KWIM");
+  HeadlessFrontend frontend;
+  Console expected(frontend);
+  expected.print("PASSWORD?****");
+  expected.endLine();
+  EXPECT_EQ(typing.console.screen().pixels(), expected.screen().pixels());
+}
+
 TEST(Input, AnswerCanLeaveTheCursorOnTheLine) {
   TypedConsole typing("YES\r");
   typing.console.locate(4, 1);

@@ -78,7 +78,7 @@ TEST(ScriptedRun, ExitQuestionIsWaitedOnAndYesEndsTheProgram) {
 
 TEST(ScriptedRun, ScreensNotYetBuiltLeadBackToTheControlRoom) {
   ScriptedGame run;
-  ASSERT_EQ(run.run("key R\nsteps 2\nkey F6\nsteps 2\nkey Q\nsteps 2\n"), 0) << run.errors();
+  ASSERT_EQ(run.run("key TAB\nsteps 2\n"), 0) << run.errors();
   EXPECT_EQ(run.game().screen, ScreenId::controlRoom);
   EXPECT_EQ(run.state().screenState.inView, 0);
 }
