@@ -46,14 +46,6 @@ bool answerKey(Game& game) {
 
 }  // namespace
 
-void turnSweep(GameState& state) {
-  float& angle = state.screenState.sweepAngle;
-  angle += 0.2f;
-  // quirk: past 6.28 the sweep restarts at 0 rather than going on by what was
-  // left over, so one step of the turn is a little short.
-  if (angle > 6.28f) angle = 0;
-}
-
 void showRadar(Game& game) {
   Console& console = game.console;
   GameState& state = game.state;
