@@ -35,8 +35,7 @@ bool answerKey(Game& game) {
     return true;
   }
   if (key == "5") {
-    state.ownBoat.rudder = 0;
-    state.ownBoat.diveRate = 0;
+    steadyBoat(state);
     return true;
   }
   game.console.keyTrap(6, TrapState::On);
