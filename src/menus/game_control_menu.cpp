@@ -4,7 +4,7 @@
 #include <array>
 
 #include "console/numbers.h"
-#include "menus/log_reset.h"
+#include "records/log_file.h"
 
 namespace vurn {
 
@@ -106,7 +106,12 @@ bool changeItem(Game& game, float number) {
     case 4: toggle(settings.timeOfDay); break;
     case 5: toggle(settings.pcJunior); break;
     case 6: toggle(settings.soundOn); break;
-    case 7: resetCaptainsLog(game); break;
+    case 7: {
+      // Every ship and the missions count, without a question or a message.
+      LogFile log(game.console);
+      clearLog(game, log);
+      break;
+    }
     case 8: toggle(settings.hiddenItem8); break;
   }
   return true;
