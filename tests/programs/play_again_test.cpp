@@ -67,5 +67,12 @@ TEST(CoverScreenRun, EscapeThenSShowsItAndAnyKeyGoesOnWithTheGame) {
   EXPECT_GT(run.state().ownBoat.speed, 2.5f);
 }
 
+TEST(CoverScreenRun, CapitalYEndsTheProgramWithStatusZero) {
+  ScriptedGame run;
+  EXPECT_EQ(run.run("key ESC\nidle\nkey S\nidle\nkey Y\nsteps 5\nstate after-cover\n"), 0) << run.errors();
+  EXPECT_EQ(run.game().console.screen().mode(), ScreenMode::Graphics640);
+  EXPECT_EQ(run.game().screen, ScreenId::cover);
+}
+
 }  // namespace
 }  // namespace vurn
