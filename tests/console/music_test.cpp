@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, MalformedMusic,
                                            // sixteen dots make a whole note at T32 longer than
                                            // the longest tone, 65535 ticks
                                            "T32C1................", "T32L1P1................",
-                                           "T32N1................"));
+                                           "T32L1N1................"));
 
 }  // namespace
 }  // namespace vurn
