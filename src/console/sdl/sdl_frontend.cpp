@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "console/console.h"
+#include "console/cursor_overlay.h"
 #include "console/png.h"
 #include "console/screen.h"
 #include "console/sdl/frame.h"
@@ -49,6 +51,7 @@ class SdlFrontend : public Frontend {
   std::vector<std::uint32_t> frame_;
   std::uint64_t presentedVersion_ = ~std::uint64_t{0};
   bool redraw_ = true;          // the window lost its picture (shown, resized, exposed)
+  bool cursorShown_ = false;    // the presented picture has the blinking text cursor on
   double framePeriodMs_ = 1000.0 / 60.0;
   double nextPresentMs_ = 0;
   double lastEventsMs_ = -1e9;  // when the window's events were last read
@@ -124,12 +127,15 @@ void SdlFrontend::waitUntil(double untilMs, const Screen& screen, KeySink& keys,
   bool gotKey = false;
   while (true) {
     double now = nowMs();
-    const bool changed = redraw_ || screen.version() != presentedVersion_;
+    const bool cursorBlinks = cursorBar(screen).has_value();
+    const bool changed = redraw_ || screen.version() != presentedVersion_ ||
+                         cursorShown_ != (cursorBlinks && cursorBlinkOn(now));
     // At most one picture a display frame; a change inside the frame waits for the next.
     if (changed && now >= nextPresentMs_) present(screen);
     if (now >= untilMs || (returnOnKey && gotKey)) return;
     double wake = untilMs;
     if (changed && nextPresentMs_ > now) wake = std::min(wake, nextPresentMs_);
+    if (cursorBlinks) wake = std::min(wake, nextCursorBlinkMs(now));
     // Whole milliseconds, rounded up so that a fraction still sleeps.
     const int timeout = std::max(1, static_cast<int>(std::ceil(wake - now)));
     // Reading the window's events costs far more than sleeping, and the programs poll every
@@ -198,6 +204,9 @@ void SdlFrontend::present(const Screen& screen) {
     textureWidth_ = screen.width();
   }
   screenToArgb(screen, frame_);
+  const std::optional<CursorBar> cursor = cursorBar(screen);
+  cursorShown_ = cursor && cursorBlinkOn(start);
+  if (cursorShown_) overlayCursor(*cursor, screen, frame_);
   SDL_UpdateTexture(texture_, nullptr, frame_.data(), screen.width() * 4);
   // Around the picture the monitor shows the border colour, as the adapter's overscan did.
   Rgb border = rgbiColour(screen.border());
