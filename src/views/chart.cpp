@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "shell/dispatcher.h"
+#include "shell/key_traps.h"
 #include "sim/own_boat.h"
 #include "sim/simulation_step.h"
 #include "views/chart_picture.h"
@@ -34,7 +35,7 @@ void placeBoat(GameState& state, float x, float y) {
 void showChart(Game& game) {
   Console& console = game.console;
   GameState& state = game.state;
-  turnPeriscopeAndFiringKeys(console, TrapState::Off);
+  turnTrapsOff(console, periscopeAndFiringTraps);
   state.screenState.inView = 1;
   drawChart(console, state.settings.mapBackground);
   for (;;) {
@@ -49,7 +50,7 @@ void showChart(Game& game) {
     if (key == "Z") relocateBoat(game);
     break;
   }
-  turnPeriscopeAndFiringKeys(console, TrapState::On);
+  turnTrapsOn(console, periscopeAndFiringTraps);
   handBackToControlRoom(game);
 }
 

@@ -2,6 +2,7 @@
 #include "views/damage_report.h"
 
 #include "shell/dispatcher.h"
+#include "shell/key_traps.h"
 #include "views/damage_picture.h"
 #include "views/view_passes.h"
 
@@ -12,7 +13,7 @@ void showDamageReport(Game& game) {
   GameState& state = game.state;
   console.sound(37, 0);
   // F6 stays on and opens the radar from here; the speed, rudder and dive keys work.
-  turnPeriscopeAndFiringKeys(console, TrapState::Off);
+  turnTrapsOff(console, periscopeAndFiringTraps);
   state.screenState.inView = 1;
   drawDamageReport(console, state);
   // No step runs while the report waits: the game stands still.

@@ -2,6 +2,7 @@
 #include "views/quadrant_map.h"
 
 #include "shell/dispatcher.h"
+#include "shell/key_traps.h"
 #include "sim/simulation_step.h"
 #include "views/quadrant_picture.h"
 #include "views/view_passes.h"
@@ -28,7 +29,7 @@ void showQuadrantMap(Game& game) {
   Console& console = game.console;
   GameState& state = game.state;
   drawQuadrantFrame(console, state.settings.mapBackground);
-  turnPeriscopeAndFiringKeys(console, TrapState::Off);
+  turnTrapsOff(console, periscopeAndFiringTraps);
   state.screenState.inView = 1;
   // quirk: a quadrant without an island starts at the key poll, so its first
   // pass plots nothing and runs no step.
@@ -43,7 +44,7 @@ void showQuadrantMap(Game& game) {
     dispatchKey(game);
     break;
   }
-  turnPeriscopeAndFiringKeys(console, TrapState::On);
+  turnTrapsOn(console, periscopeAndFiringTraps);
   handBackToControlRoom(game);
 }
 

@@ -3,6 +3,7 @@
 #include "views/radar.h"
 
 #include "shell/dispatcher.h"
+#include "shell/key_traps.h"
 #include "sim/simulation_step.h"
 #include "views/radar_picture.h"
 #include "views/view_passes.h"
@@ -17,7 +18,7 @@ bool antennaAboveWater(const GameState& state) { return state.ownBoat.depth <= 4
 void openRadar(Game& game) {
   Console& console = game.console;
   // The speed, rudder and dive keys stay as they were; they only change orders.
-  for (int trap : {2, 4, 6, 8}) console.keyTrap(trap, TrapState::Off);
+  turnTrapsOff(console, {2, 4, 6, 8});
   auto& screen = game.state.screenState;
   screen.sweepEndX = 211;
   screen.sweepEndY = 100;
@@ -38,7 +39,7 @@ bool answerKey(Game& game) {
     steadyBoat(state);
     return true;
   }
-  game.console.keyTrap(6, TrapState::On);
+  turnTrapsOn(game.console, {6});
   dispatchKeySkippingR(game);
   return key.empty();
 }

@@ -1,11 +1,7 @@
-// The keys, pause and hand-back the views share.
+// The pause, the steadying and the hand-back the views share.
 #include "views/view_passes.h"
 
 namespace vurn {
-
-void turnPeriscopeAndFiringKeys(Console& console, TrapState state) {
-  for (int trap : {2, 4, 8}) console.keyTrap(trap, state);
-}
 
 void viewPassPause(Game& game) { game.console.waitMs(game.console.timing().passMs); }
 

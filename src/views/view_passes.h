@@ -1,15 +1,11 @@
-// What the views that cover the control room share: the keys they turn off, the pause of
-// a pass where time runs, and the way back to the control room.
+// What the views that cover the control room share: the pause of a pass where time runs,
+// the keypad's "5", and the way back to the control room.
 #pragma once
 
 #include "console/console.h"
 #include "shell/game.h"
 
 namespace vurn {
-
-// F2, F4 and F8 (raise and lower the periscope, fire) act on the control room's picture;
-// the chart, the quadrant map and the damage report turn them off while shown.
-void turnPeriscopeAndFiringKeys(Console& console, TrapState state);
 
 // The wait of one pass of a view where time runs, as long as a control-room pass: keys
 // pressed meanwhile arrive, and the speed, rudder, dive and radar keys fire.
