@@ -81,7 +81,7 @@ const std::vector<StateField>& stateFields() {
       VURN_NUM(settings, difficulty), VURN_NUM(settings, runSpeed),
       VURN_NUM(settings, mapBackground), VURN_NUM(settings, timeOfDay),
       VURN_NUM(settings, pcJunior), VURN_NUM(settings, soundOn), VURN_NUM(settings, hiddenItem8),
-      text("chartPassword", {}, [](GameState& s, const int*) -> std::string& { return s.chartPassword; }),
+      // The chart's password is left out on purpose: a secret is never written to a dump.
       VURN_NUM(screenState, inView), VURN_NUM(screenState, horizonRow),
       VURN_NUM(screenState, sceneStamp), VURN_NUM(screenState, scopeBearing),
       VURN_NUM(screenState, scopeSide), VURN_NUM(screenState, fovLow1),

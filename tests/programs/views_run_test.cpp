@@ -66,11 +66,11 @@ TEST(ChartPassword, ComesFromTheEnvironmentOrIsTheShippedWord) {
   EXPECT_EQ(chartPasswordSetting(), "KWIM");
   setenv("VURN_CHART_PASSWORD", "", 1);
   EXPECT_EQ(chartPasswordSetting(), "KWIM");  // empty would open the relocation to Return
-  setenv("VURN_CHART_PASSWORD", "SEAWOLF", 1);
-  EXPECT_EQ(chartPasswordSetting(), "SEAWOLF");
+  setenv("VURN_CHART_PASSWORD", "BRASSKEY", 1);
+  EXPECT_EQ(chartPasswordSetting(), "BRASSKEY");
   ScriptedGame run;
   ASSERT_EQ(run.run("quit\n"), 0) << run.errors();
-  EXPECT_EQ(run.state().chartPassword, "SEAWOLF");
+  EXPECT_EQ(run.state().chartPassword, "BRASSKEY");
   if (saved) {
     setenv("VURN_CHART_PASSWORD", kept.c_str(), 1);
   } else {

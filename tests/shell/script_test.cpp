@@ -129,7 +129,9 @@ TEST_F(StateDump, WritesTablesFromIndexZeroAndTheRunsCounters) {
   EXPECT_NE(json.find("[0,7500.5,0,0]"), std::string::npos);
   EXPECT_NE(json.find("\"heading\": 1.507,"), std::string::npos);
   EXPECT_NE(json.find("\"key\": \"\\u0000H\""), std::string::npos);
-  EXPECT_NE(json.find("\"chartPassword\": \"KWIM\""), std::string::npos);
+  // The chart's password is a secret of the program, never written out.
+  EXPECT_EQ(json.find("chartPassword"), std::string::npos);
+  EXPECT_EQ(json.find("KWIM"), std::string::npos);
   EXPECT_NE(json.find("\"screen\": \"controlRoom\""), std::string::npos);
   EXPECT_NE(json.find("\"steps\": 12"), std::string::npos);
   EXPECT_NE(json.find("\"passes\": 13"), std::string::npos);

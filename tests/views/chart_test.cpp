@@ -155,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Chart, ThePasswordIsEchoedAsAsterisks) {
-  state.chartPassword = "SEAWOLF";
-  const std::string typed = "SEAWOLF\r1,1\r";
+  state.chartPassword = "BRASSKEY";
+  const std::string typed = "BRASSKEY\r1,1\r";
   std::size_t at = 0;
   std::string rowAfterPassword;
   frontend.onWait = [&] {
