@@ -105,7 +105,7 @@ std::string seen(const std::string& name) { return std::string(VURN_TEST_OUTPUT)
 TEST(Voyage, TorpedoSinksTheFreighterAndTheLogRecordsIt) {
   HeadlessGame run(voyageOptions());
   std::ostringstream errors;
-  ASSERT_EQ(run.run(attack, "attack", errors), 0) << errors.str();
+  ASSERT_EQ(run.run(attack, "attack", errors, throughRadioRoom), 0) << errors.str();
   const GameState& state = run.state();
   EXPECT_EQ(state.armament.torpedoes, 23);
   EXPECT_EQ(state.armament.torpHit[1], 1);
@@ -142,7 +142,7 @@ class ScreenCatcher {
 TEST(Voyage, TheHitAsThePeriscopeShowsIt) {
   HeadlessGame run(voyageOptions());
   std::ostringstream errors;
-  ASSERT_EQ(run.run(ambush, "voyage", errors), 0) << errors.str();
+  ASSERT_EQ(run.run(ambush, "voyage", errors, throughRadioRoom), 0) << errors.str();
   Console& console = run.console();
   GameState& state = run.state();
   const HitPicture hit = planHitPicture(state, freighter, state.shipTable.shipRelBearing[freighter]);
@@ -165,7 +165,7 @@ TEST(Voyage, TheHitAsThePeriscopeShowsIt) {
 TEST(Voyage, TheLossOverTheControlRoom) {
   HeadlessGame run(voyageOptions());
   std::ostringstream errors;
-  ASSERT_EQ(run.run(ambush, "voyage", errors), 0) << errors.str();
+  ASSERT_EQ(run.run(ambush, "voyage", errors, throughRadioRoom), 0) << errors.str();
   Console& console = run.console();
   const Screen& screen = console.screen();
   ScreenCatcher water(run.frontend(), screen,
@@ -201,7 +201,7 @@ TEST(Voyage, ALostBoatLosesTheLogAndEndsTheGame) {
       "steps 5\n"
       "set damage[1] 1\nset damage[2] 1\nset damage[3] 1\nset damage[4] 1\nset damage[5] 1\nset damage[6] 1\n"
       "steps 5\n";
-  ASSERT_EQ(run.run(script, "lost", errors), 0) << errors.str();
+  ASSERT_EQ(run.run(script, "lost", errors, throughRadioRoom), 0) << errors.str();
   EXPECT_EQ(run.game().screen, ScreenId::playAgain);
   EXPECT_EQ(run.console().screen().mode(), ScreenMode::Graphics640) << "the program ended";
   EXPECT_TRUE(sunkRecords(run.console()).empty());
