@@ -22,10 +22,10 @@ float engineRoomFactor(const GameState& state) { return 1 - 0.5f * state.compart
 
 void periscopeTone(Game& game) { game.console.sound(2500, 3 * game.state.settings.soundOn); }
 
-// F8 draws the tube and the count on the panel; on the radio room and the log it does
-// nothing, as the periscope keys do there.
+// F8 draws the tube and the count on the panel: on the radio room and the log, and on a
+// text screen (the cover screen), it does nothing.
 void fire(Game& game) {
-  if (game.screen == ScreenId::radioRoom || game.screen == ScreenId::log) return;
+  if (controlRoomDrawingsHaveNoPlace(game) || !viewWindowDrawable(game)) return;
   fireTorpedo(game);
 }
 

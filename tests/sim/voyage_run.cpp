@@ -182,8 +182,8 @@ TEST(Voyage, TheLossOverTheControlRoom) {
   EXPECT_EQ(flooded, 320 * 200) << "nothing but water at the end";
 }
 
-// Six compartments damaged: the boat is lost, the log with it, and without the play-again
-// question the program ends.
+// Six compartments damaged: the boat is lost, the log with it, and the player declines to
+// play again.
 TEST(Voyage, ALostBoatLosesTheLogAndEndsTheGame) {
   const VurnOptions options = voyageOptions();
   HeadlessGame run(options);
@@ -200,10 +200,12 @@ TEST(Voyage, ALostBoatLosesTheLogAndEndsTheGame) {
   const std::string script =
       "steps 5\n"
       "set damage[1] 1\nset damage[2] 1\nset damage[3] 1\nset damage[4] 1\nset damage[5] 1\nset damage[6] 1\n"
-      "steps 5\n";
+      "idle\n"
+      "key N\n"
+      "wait 1000\n";
   ASSERT_EQ(run.run(script, "lost", errors, throughRadioRoom), 0) << errors.str();
   EXPECT_EQ(run.game().screen, ScreenId::playAgain);
-  EXPECT_EQ(run.console().screen().mode(), ScreenMode::Graphics640) << "the program ended";
+  EXPECT_EQ(run.console().screen().mode(), ScreenMode::Graphics640) << "the program ended on N";
   EXPECT_TRUE(sunkRecords(run.console()).empty());
   LogFile log(run.console());
   EXPECT_EQ(log.read(missionsRecord).missionsCompleted(), 0);
