@@ -12,6 +12,12 @@
 
 namespace vurn {
 
+// An opening that takes a scripted run from start-up to the control room: once the first
+// orders' Morse has begun, a key stops the teleprinter, another answers its prompt, and the
+// run goes on once the control room is shown.
+inline constexpr const char* throughRadioRoom =
+    "wait 1\nkey SPACE\nidle\nkey SPACE\nscreen controlRoom\n";
+
 // A game on a headless console: the front end, console, state and counters, kept after the
 // run so a test can look at them.
 class HeadlessGame {
@@ -22,7 +28,9 @@ class HeadlessGame {
 
   // Runs the game under `script` until it ends; the exit status, with the message of an
   // error written to `errors`. Screenshots and state dumps go to the options' out folder.
-  int run(std::string_view script, const std::string& scriptName, std::ostream& errors);
+  // `opening`, when given, is carried out first, its faults named as lines of "opening".
+  int run(std::string_view script, const std::string& scriptName, std::ostream& errors,
+          std::string_view opening = {});
 
   HeadlessFrontend& frontend() { return frontend_; }
   Console& console() { return *console_; }

@@ -1,14 +1,14 @@
 // The scripted run: a game on the virtual clock, driven by a script from its waits.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "console/console.h"
 #include "programs/game_runs.h"
 #include "programs/game_screens.h"
 #include "programs/log_place.h"
+#include "programs/run_support.h"
+#include "programs/program_settings.h"
 #include "shell/script_runner.h"
 
 namespace vurn {
@@ -26,14 +26,19 @@ HeadlessGame::HeadlessGame(const VurnOptions& options)
   applyFileOptions(*console_, options_);
   console_->setClock(options_.clock.substr(0, 10), options_.clock.substr(11));
   game_->seed = options_.seed;
+  applyProgramSettings(*state_);
 }
 
 HeadlessGame::~HeadlessGame() = default;
 
-int HeadlessGame::run(std::string_view script, const std::string& scriptName, std::ostream& errors) {
+int HeadlessGame::run(std::string_view script, const std::string& scriptName, std::ostream& errors,
+                      std::string_view opening) {
   try {
     std::filesystem::create_directories(options_.outFolder);
-    ScriptRunner runner(*game_, frontend_, parseScript(script, scriptName), options_.outFolder, scriptName);
+    std::vector<ScriptCommand> commands = parseScript(opening, "opening");
+    std::vector<ScriptCommand> rest = parseScript(script, scriptName);
+    commands.insert(commands.end(), rest.begin(), rest.end());
+    ScriptRunner runner(*game_, frontend_, std::move(commands), options_.outFolder, scriptName);
     runner.attach();
     runGame(*game_, gameScreens());
   } catch (const ProgramEnd& end) {
@@ -45,24 +50,6 @@ int HeadlessGame::run(std::string_view script, const std::string& scriptName, st
     return 1;
   }
 }
-
-namespace {
-
-std::string readScript(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw ConsoleError("cannot read the script \"" + path + "\"");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void writeSoundLog(const std::string& path, const std::string& log) {
-  std::ofstream file(path, std::ios::binary);
-  file << log;
-  if (!file) throw ConsoleError("cannot write the sound log \"" + path + "\"");
-}
-
-}  // namespace
 
 int runHeadless(const VurnOptions& options, std::ostream& errors) {
   try {

@@ -2,14 +2,18 @@
 #include "records/log_full.h"
 
 #include "records/log_file.h"
+#include "records/log_screen.h"
 
 namespace vurn {
 
 namespace {
 
-// The review of the full log on the log screen. Until that screen is in the game an answer
-// of "Y" is taken as a decline: nothing is shown and the sinking goes into the cleared log.
-void reviewFullLog(Game& game, LogFile& /*log*/) { game.state.logState.reviewAnswer.clear(); }
+// The review of the full log on the log screen, which reads the file itself.
+void reviewFullLog(Game& game, LogFile& log) {
+  log.close();
+  reviewLog(game);
+  log = LogFile(game.console);
+}
 
 }  // namespace
 
@@ -22,7 +26,8 @@ void logFull(Game& game) {
   console.print("LAST SHIP IN LOG LIST SUNK");
   console.locate(4, 1);
   console.print("DO YOU WISH TO REVIEW BEFORE DELETION");
-  logState.reviewAnswer = console.inputString("");
+  // The answer leaves the cursor on its line.
+  logState.reviewAnswer = console.inputString("", true, InputEnd::sameLine);
   LogFile log(console);
   if (logState.reviewAnswer.starts_with('Y')) reviewFullLog(game, log);
   console.locate(6, 15);

@@ -184,8 +184,7 @@ TEST_F(LogOperationsTest, ClearingAfterAReviewGoesBackToTheControlRoom) {
   EXPECT_EQ(missions(), 2);
 }
 
-// Every answer but a review clears the full log and returns, keeping the count; until the
-// log screen is in the game an answer of "Y" is taken the same way.
+// Every answer but a review clears the full log and returns, keeping the count.
 class FullLogAnswer : public LogOperationsTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FullLogAnswer, ClearsTheListKeepsTheCountAndReturns) {
@@ -198,7 +197,7 @@ TEST_P(FullLogAnswer, ClearsTheListKeepsTheCountAndReturns) {
   EXPECT_EQ(state.logState.reviewMode, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Log, FullLogAnswer, ::testing::Values("N", "y", "", "Y"),
+INSTANTIATE_TEST_SUITE_P(Log, FullLogAnswer, ::testing::Values("N", "y", ""),
                          [](const auto& info) {
                            return std::string(*info.param ? info.param : "empty") + "_answer";
                          });
