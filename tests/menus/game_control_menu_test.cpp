@@ -1,10 +1,9 @@
 // The game-control menu: which answers leave it, what each item changes, what stays on the
 // page, the captain's log reset and the keys that do nothing while it is shown.
-#include <filesystem>
-
 #include "console/files.h"
 #include "menu_fixture.h"
 #include "menus/game_control_menu.h"
+#include "scratch_log.h"
 #include "shell/key_traps.h"
 
 namespace vurn {
@@ -148,8 +147,7 @@ TEST_F(GameControlMenu, LeavesEveryKeyTrapOffWhileShown) {
 
 // A log with sunk ships and missions counted, cleared by item 7 without a question.
 TEST_F(GameControlMenu, ItemSevenClearsTheCaptainsLog) {
-  const std::string path = std::string(VURN_TEST_OUTPUT) + "/menus-LOG1";
-  std::filesystem::remove(path);
+  const std::string path = scratchLog(VURN_TEST_OUTPUT);
   console.setFilePath("LOG1", path);
   {
     RandomFile log = console.openRandom("LOG1", 32);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "console/files.h"
 #include "scripted_game.h"
 
 namespace vurn {
@@ -16,8 +17,45 @@ constexpr const char* lastGameThenNoAir =
     "set pcJunior 1\nset hiddenItem8 1\nset torpedoes 3\nset boatX 20000\nset oxygen 100\n"
     "idle\nstate asking\n";
 
+// The flags of ships 1..89 that are set, and the missions count, of a captain's log.
+struct LogContent {
+  int sunk = 0;
+  int missions = 0;
+};
+
+LogContent readLog(const std::string& path) {
+  RandomFile log("LOG1", path, 32);
+  log.field({{"flag", 2}, {"name", 15}, {"rest", 15}});
+  LogContent content;
+  for (int record = 1; record <= 89; ++record) {
+    log.get(record);
+    content.sunk += cvi(log.fieldValue("flag")) > 0;
+  }
+  log.get(90);
+  content.missions = cvi(log.fieldValue("name"));
+  return content;
+}
+
+// Two ships sunk and three missions done in the last game.
+void fillLog(const std::string& path) {
+  RandomFile log("LOG1", path, 32);
+  log.field({{"flag", 2}, {"name", 15}, {"rest", 15}});
+  for (int record : {3, 70}) {
+    log.get(record);
+    log.lset("flag", mki(1));
+    log.put(record);
+  }
+  log.get(90);
+  log.lset("name", mki(3));
+  log.put(90);
+}
+
 TEST(PlayAgain, CapitalYStartsANewGameWithEverythingAtItsStart) {
   ScriptedGame run;
+  // The run's own copy of the log, named after the test.
+  const std::string logFile = run.outFolder() + "/LOG1-PlayAgain.CapitalYStartsANewGameWithEverythingAtItsStart";
+  fillLog(logFile);
+  ASSERT_EQ(readLog(logFile).sunk, 2);
   ASSERT_EQ(run.run(std::string(lastGameThenNoAir) + "key Y\nsteps 2\nstate again\n"), 0) << run.errors();
   EXPECT_TRUE(std::filesystem::exists(run.outFolder() + "/again.json"));
   EXPECT_EQ(run.game().screen, ScreenId::controlRoom);
@@ -34,6 +72,9 @@ TEST(PlayAgain, CapitalYStartsANewGameWithEverythingAtItsStart) {
   EXPECT_GT(state.ownBoat.oxygen, 1400);
   EXPECT_EQ(state.tables.silhouette[4][0].empty(), false);
   EXPECT_EQ(state.sprites.lampOn.width, 13);
+  const LogContent log = readLog(logFile);
+  EXPECT_EQ(log.sunk, 0);
+  EXPECT_EQ(log.missions, 0);
 }
 
 
