@@ -9,7 +9,6 @@
 #include "views/chart_picture.h"
 #include "views/damage_picture.h"
 #include "views/quadrant_picture.h"
-#include "views/radar.h"
 #include "views/radar_picture.h"
 
 namespace vurn {

@@ -116,6 +116,8 @@ void Console::play(std::string_view music) {
   if (!speaker_->music.background) waitInStatement(speaker_->endMs(), false);
 }
 
+void Console::resetMusic() { speaker_->music = MusicState{}; }
+
 void Console::waitForSpeakerRoom() {
   double room = speaker_->roomAt(nowMs());
   while (room > nowMs()) {

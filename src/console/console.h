@@ -109,6 +109,9 @@ class Console : private KeySink {
   // ---- sound ----
   void sound(float hz, float ticks);   // ticks of 1/18.2 s; 0 silences and empties the queue
   void play(std::string_view music);   // returns when the string has sounded
+  // Tempo, octave, length, articulation and foreground back to a fresh console's, as a new
+  // game begins with them.
+  void resetMusic();
 
   // ---- keys ----
   std::string inkey();          // "" , one character, or "\0" + scan code

@@ -51,7 +51,8 @@ int runHeadless(const VurnOptions& options, std::ostream& errors);
 // `vurn`: the game in a window until the player ends it or closes the window.
 int runWindowed(const VurnOptions& options, std::ostream& errors);
 
-// Points the console at the data folder and the captain's log of the options.
+// Points the console at the data folder and at the captain's log the run writes (see
+// placeLog), copying the delivered log there first when needed.
 void applyFileOptions(Console& console, const VurnOptions& options);
 
 }  // namespace vurn

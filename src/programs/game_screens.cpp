@@ -7,6 +7,9 @@
 #include "views/radar.h"
 #include "records/log_screen.h"
 #include "shell/dispatcher.h"
+#include "menus/cover_screen.h"
+#include "menus/game_control_menu.h"
+#include "menus/play_again.h"
 
 namespace vurn {
 
@@ -18,6 +21,9 @@ ScreenTable gameScreens() {
   screens[ScreenId::quadrantMap] = showQuadrantMap;
   // The log hands the key that closes it to the dispatcher, which may open the next screen.
   screens[ScreenId::log] = [](Game& game) { showLog(game, dispatchKey); };
+  screens[ScreenId::menu] = gameControlMenu;
+  screens[ScreenId::cover] = coverScreen;
+  screens[ScreenId::playAgain] = playAgain;
   return screens;
 }
 

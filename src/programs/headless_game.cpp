@@ -1,10 +1,12 @@
 // The scripted run: a game on the virtual clock, driven by a script from its waits.
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
 #include "console/console.h"
 #include "programs/game_runs.h"
 #include "programs/game_screens.h"
+#include "programs/log_place.h"
 #include "programs/run_support.h"
 #include "programs/program_settings.h"
 #include "shell/script_runner.h"
@@ -13,7 +15,7 @@ namespace vurn {
 
 void applyFileOptions(Console& console, const VurnOptions& options) {
   console.setDataFolder(options.dataFolder);
-  if (!options.logFile.empty()) console.setFilePath("LOG1", options.logFile);
+  console.setFilePath("LOG1", placeLog(options, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }
 
 HeadlessGame::HeadlessGame(const VurnOptions& options)

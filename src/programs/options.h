@@ -12,7 +12,7 @@ struct VurnOptions {
   bool headless = false;
   std::optional<int> seed;
   std::string dataFolder;   // empty: "data" beside the program
-  std::string logFile;      // empty: "LOG1" in the data folder
+  std::string logFile;      // empty: the player's log in the user's data folder (headless: in --out)
   // Window
   int scale = 3;
   bool integerScale = false;

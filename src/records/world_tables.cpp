@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/draw_macro.h"
 #include "console/numbers.h"
 #include "shell/game_state.h"
 
@@ -31,7 +32,12 @@ void loadSilhouettes(Console& console, MissionTables& tables) {
   // Class 2 (the subtender's slot in the table) has no file: its drawings stay empty.
   for (int type : {1, 3, 4, 5, 6, 7, 8}) {
     SequentialFile file = console.openInput("OB " + std::to_string(type));
-    for (auto& drawing : tables.silhouette[type]) drawing = file.readString();
+    for (int aspect = 0; aspect < 16; ++aspect) {
+      std::string& drawing = tables.silhouette[type][aspect];
+      drawing = file.readString();
+      // A malformed drawing stops the game now, naming it, not when the ship comes in sight.
+      checkDrawMacro(drawing, file.name() + ", aspect " + std::to_string(aspect));
+    }
   }
 }
 

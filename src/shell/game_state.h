@@ -65,8 +65,9 @@ struct ShipTable {
 struct MissionTables {
   // route[ship][leg][part]: part 1 x, 2 y, 3 speed; ships 0..8, legs 0..8.
   std::array<std::array<std::array<float, 4>, 9>, 9> route{};
-  // silhouette[type][aspect]: macro strings; type 2 has none.
-  std::array<std::array<std::string, 16>, 9> silhouette{};
+  // silhouette[type][aspect]: macro strings; type 2 has none. Strings start empty without
+  // braces (which clang 14 cannot compile on a nested array of strings).
+  std::array<std::array<std::string, 16>, 9> silhouette;
   // quadrantTable[q][c]: island centre x, y, half-axes x, y, outline number, outline scale.
   std::array<std::array<float, 7>, 21> quadrantTable{};
   std::array<std::string, 4> islandShape{};  // outlines drawn on the quadrant map

@@ -17,10 +17,7 @@ namespace {
 void plotPass(Game& game) {
   GameState& state = game.state;
   plotBoatOnChart(game.console, state);
-  if (state.screenState.key == "5") {
-    state.ownBoat.rudder = 0;
-    state.ownBoat.diveRate = 0;
-  }
+  if (state.screenState.key == "5") steadyBoat(state);
   plotShipsOnChart(game.console, state);
 }
 

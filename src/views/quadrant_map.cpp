@@ -15,10 +15,7 @@ namespace {
 void plotAndStep(Game& game) {
   GameState& state = game.state;
   plotBoatOnMap(game.console, state);
-  if (state.screenState.key == "5") {
-    state.ownBoat.rudder = 0;
-    state.ownBoat.diveRate = 0;
-  }
+  if (state.screenState.key == "5") steadyBoat(state);
   plotShipsOnMap(game.console, state);
   const float shown = state.mission.quadrant;
   simulationStep(game);

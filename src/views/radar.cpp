@@ -35,8 +35,7 @@ bool answerKey(Game& game) {
     return true;
   }
   if (key == "5") {
-    state.ownBoat.rudder = 0;
-    state.ownBoat.diveRate = 0;
+    steadyBoat(state);
     return true;
   }
   game.console.keyTrap(6, TrapState::On);
@@ -45,14 +44,6 @@ bool answerKey(Game& game) {
 }
 
 }  // namespace
-
-void turnSweep(GameState& state) {
-  float& angle = state.screenState.sweepAngle;
-  angle += 0.2f;
-  // quirk: past 6.28 the sweep restarts at 0 rather than going on by what was
-  // left over, so one step of the turn is a little short.
-  if (angle > 6.28f) angle = 0;
-}
 
 void showRadar(Game& game) {
   Console& console = game.console;

@@ -9,7 +9,4 @@ namespace vurn {
 // and "5" hands over to the dispatcher; ends by leaving or returning to the control room.
 void showRadar(Game& game);
 
-// The sweep turns 0.2 radians a pass; past 6.28 it starts again at 0.
-void turnSweep(GameState& state);
-
 }  // namespace vurn

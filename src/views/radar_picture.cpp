@@ -98,6 +98,14 @@ void drawSweep(Console& console, GameState& state) {
   console.line(centreX, centreY, cint(screen.sweepEndX), cint(screen.sweepEndY), 2);
 }
 
+void turnSweep(GameState& state) {
+  float& angle = state.screenState.sweepAngle;
+  angle += 0.2f;
+  // quirk: past 6.28 the sweep restarts at 0 rather than going on by what was
+  // left over, so one step of the turn is a little short.
+  if (angle > 6.28f) angle = 0;
+}
+
 void plotContacts(Console& console, const GameState& state) {
   const auto& ships = state.shipTable;
   for (int k = 1; k <= 8; ++k) {

@@ -32,6 +32,9 @@ void drawRadarScreen(Console& console, const GameState& state);
 // sweepEndX, sweepEndY keep its end.
 void drawSweep(Console& console, GameState& state);
 
+// The sweep turns 0.2 radians a pass; past 6.28 it starts again at 0.
+void turnSweep(GameState& state);
+
 // A dot for every object of the ship table nearer than the range limit, and the island's
 // circle round its dot. Dots are never erased: moving objects leave tracks.
 void plotContacts(Console& console, const GameState& state);

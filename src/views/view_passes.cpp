@@ -9,6 +9,11 @@ void turnPeriscopeAndFiringKeys(Console& console, TrapState state) {
 
 void viewPassPause(Game& game) { game.console.waitMs(game.console.timing().passMs); }
 
+void steadyBoat(GameState& state) {
+  state.ownBoat.rudder = 0;
+  state.ownBoat.diveRate = 0;
+}
+
 void handBackToControlRoom(Game& game) {
   game.console.cls();
   game.console.colorGraphics(8, 1);

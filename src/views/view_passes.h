@@ -15,6 +15,9 @@ void turnPeriscopeAndFiringKeys(Console& console, TrapState state);
 // pressed meanwhile arrive, and the speed, rudder, dive and radar keys fire.
 void viewPassPause(Game& game);
 
+// The keypad's "5": rudder amidships and depth held.
+void steadyBoat(GameState& state);
+
 // Leaves the view: screen cleared, background 8 with palette 1, inView 0. The caller then
 // returns, and the control room is drawn.
 void handBackToControlRoom(Game& game);

@@ -1,6 +1,6 @@
 // Each view as the player sees it, pixel for pixel against pictures a person has looked
-// at, drawn from a fixed state by the pictures the demonstration shares.
-// VURN_REGENERATE_GOLDEN=1 writes the pictures afresh instead (look at them before
+// at, drawn from a fixed state by the pictures the demonstration shares; one table of
+// cases. VURN_REGENERATE_GOLDEN=1 writes the pictures afresh instead (look at them before
 // committing them).
 #include <gtest/gtest.h>
 
@@ -12,33 +12,13 @@
 #include "views/chart_picture.h"
 #include "views/damage_picture.h"
 #include "views/quadrant_picture.h"
-#include "views/radar.h"
 #include "views/radar_picture.h"
 
 namespace vurn {
 namespace {
 
-class GoldenView : public ViewFixture {
- protected:
-  std::string compare(const std::string& name) {
-    const std::string out = std::string(VURN_TEST_OUTPUT) + "/views";
-    std::filesystem::create_directories(out);
-    return compareWithGolden(console.screen(), std::string(VURN_GOLDEN_DIR) + "/" + name + ".png",
-                             out + "/" + name + ".png");
-  }
-
-  // Ships 3..8 along a line out to the north-east, ship k at `range`; the boat's own
-  // objects as the survey would leave them.
-  void spreadShips(float range) {
-    auto& ships = state.shipTable;
-    for (int k = 2; k <= 8; ++k) {
-      ships.shipRange[k] = range + 90.0f * k;
-      ships.shipRelBearing[k] = 0.5f + 0.7f * k;
-    }
-  }
-};
-
-TEST_F(GoldenView, RadarWithAnIslandAndShipsAfterTwelvePasses) {
+// Twelve radar passes: the island closing in ahead to port, ships 2..8 drifting outward.
+void radarAfterTwelvePasses(Console& console, GameState& state) {
   state.ownBoat.heading = 1.507f;
   state.ownBoat.speed = 12;
   state.ownBoat.depth = 30;
@@ -47,31 +27,30 @@ TEST_F(GoldenView, RadarWithAnIslandAndShipsAfterTwelvePasses) {
   state.screenState.sweepEndX = 211;
   state.screenState.sweepEndY = 100;
   drawRadarScreen(console, state);
+  auto& ships = state.shipTable;
   for (int pass = 0; pass < 12; ++pass) {
-    state.shipTable.shipRange[1] = 700 - 20.0f * pass;
-    state.shipTable.shipRelBearing[1] = 0.6f;
-    spreadShips(400 + 15.0f * pass);
+    ships.shipRange[1] = 700 - 20.0f * pass;
+    ships.shipRelBearing[1] = 0.6f;
+    for (int k = 2; k <= 8; ++k) {
+      ships.shipRange[k] = 400 + 15.0f * pass + 90.0f * k;
+      ships.shipRelBearing[k] = 0.5f + 0.7f * k;
+    }
     drawSweep(console, state);
     plotContacts(console, state);
     printRadarReadouts(console, state);
     turnSweep(state);
   }
-  EXPECT_EQ(compare("radar"), "");
 }
 
-TEST_F(GoldenView, DamageReportWithNothingDamaged) {
-  drawDamageReport(console, state);
-  EXPECT_EQ(compare("damage_report_sound"), "");
-}
+void damageReportSound(Console& console, GameState& state) { drawDamageReport(console, state); }
 
-TEST_F(GoldenView, DamageReportWithEverythingDamaged) {
+void damageReportAll(Console& console, GameState& state) {
   state.compartments.damage.fill(1);
   drawDamageReport(console, state);
-  EXPECT_EQ(compare("damage_report_all"), "");
 }
 
 // The boat's track north-east from its start and the ships' tracks across the area.
-void drawChartWithTracks(Console& console, GameState& state) {
+void chartWithTracks(Console& console, GameState& state) {
   drawChart(console, state.settings.mapBackground);
   for (int pass = 0; pass < 60; ++pass) {
     state.ownBoat.boatX = 7500 + 40.0f * pass;
@@ -85,19 +64,18 @@ void drawChartWithTracks(Console& console, GameState& state) {
   }
 }
 
-TEST_F(GoldenView, ChartOnTheCyanSea) {
+void chartOnCyanSea(Console& console, GameState& state) {
   state.settings.pcJunior = 1;
-  drawChartWithTracks(console, state);
-  EXPECT_EQ(compare("chart_background0"), "");
+  chartWithTracks(console, state);
 }
 
-TEST_F(GoldenView, ChartOnTheBlackSea) {
+void chartOnBlackSea(Console& console, GameState& state) {
   state.settings.mapBackground = 1;
-  drawChartWithTracks(console, state);
-  EXPECT_EQ(compare("chart_background1"), "");
+  chartWithTracks(console, state);
 }
 
-TEST_F(GoldenView, QuadrantMapOfQuadrantFive) {
+// Quadrant 5 with its island and extra figure, the boat's track and a ship's.
+void quadrantMapFive(Console& console, GameState& state) {
   state.ownBoat.boatX = 20500;
   state.ownBoat.boatY = 1500;
   refreshQuadrant(state);
@@ -111,8 +89,33 @@ TEST_F(GoldenView, QuadrantMapOfQuadrantFive) {
     plotBoatOnMap(console, state);
     plotShipsOnMap(console, state);
   }
-  EXPECT_EQ(compare("quadrant_map_5"), "");
 }
+
+struct GoldenCase {
+  const char* name;
+  void (*draw)(Console&, GameState&);
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+
+class GoldenView : public ViewFixture, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(GoldenView, MatchesThePictureLookedAt) {
+  GetParam().draw(console, state);
+  const std::string out = std::string(VURN_TEST_OUTPUT) + "/views";
+  std::filesystem::create_directories(out);
+  const std::string file = std::string("/") + GetParam().name + ".png";
+  EXPECT_EQ(compareWithGolden(console.screen(), VURN_GOLDEN_DIR + file, out + file), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, GoldenView,
+                         ::testing::Values(GoldenCase{"radar", radarAfterTwelvePasses},
+                                           GoldenCase{"damage_report_sound", damageReportSound},
+                                           GoldenCase{"damage_report_all", damageReportAll},
+                                           GoldenCase{"chart_background0", chartOnCyanSea},
+                                           GoldenCase{"chart_background1", chartOnBlackSea},
+                                           GoldenCase{"quadrant_map_5", quadrantMapFive}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vurn
