@@ -11,8 +11,8 @@
 namespace vurn {
 namespace {
 
-// Each caption pause is met with `idle` and cut short with a key; the radar's sweep and the
-// crossing ships are not waiting for keys, so they are met by the clock.
+// Each caption pause is met with `idle` and cut short with a key; the radar's 23 passes (each
+// a poll of a tenth of a second) and the crossing ships are met by the clock.
 const char* const tourScript = R"(
 wait 1000
 shot tour-00-title
@@ -44,7 +44,7 @@ shot tour-09-to-radar
 key SPACE
 wait 1000
 shot tour-10-radar
-idle
+wait 1500
 shot tour-11-to-log
 key SPACE
 idle
