@@ -6,7 +6,7 @@
 # miss its second of wall-clock time while waiting for a core: VURN_FUZZ_TIMEOUT=10 gives it
 # longer, and `tools/fuzz.sh replay` then runs every input found once, alone, against the
 # one-second limit.
-#   tools/fuzz.sh [SECONDS [TARGET...]]     targets: draw_macro music field_reader
+#   tools/fuzz.sh [SECONDS [TARGET...]]     targets: draw_macro music field_reader log_reader
 #   tools/fuzz.sh replay [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,12 +14,12 @@ seconds="${1:-20}"
 timeout="${VURN_FUZZ_TIMEOUT:-1}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(draw_macro music field_reader)
+[ ${#targets[@]} -eq 0 ] && targets=(draw_macro music field_reader log_reader)
 dir="${VURN_FUZZ_DIR:-build-fuzz}"
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVURN_FUZZ=ON \
   -DVURN_BUILD_TESTS=OFF -DVURN_BUILD_BENCH=OFF ${VURN_FUZZ_CMAKE_ARGS:-} >/dev/null
-cmake --build "$dir" --target vurn_fuzz
+cmake --build "$dir" --target vurn_fuzz vurn_data
 
 # Seeds: the game's own strings and files. A seed file for the macro target is a scale byte,
 # a flags byte (bit 1: run through references) and the string.
@@ -47,6 +47,8 @@ for file in data/COUR* "data/M P"; do
   seed field_reader "$(basename "$file" | tr ' ' '_')" <"$file"
 done
 
+seed log_reader delivered <"$dir/data/LOG1"
+head -c 100 "$dir/data/LOG1" | seed log_reader truncated
 mkdir -p "$dir/artifacts"
 if [ "$seconds" = replay ]; then
   for target in "${targets[@]}"; do
