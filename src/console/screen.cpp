@@ -72,6 +72,10 @@ int Screen::storedValue(int value) const {
 int Screen::colourIndex(int x, int y) const {
   const int value = pixel(x, y);
   if (value < 0) return border();
+  return valueColour(value);
+}
+
+int Screen::valueColour(int value) const {
   switch (mode_) {
     case ScreenMode::Graphics320:
       if ((value & 3) == 0) return background_;

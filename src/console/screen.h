@@ -48,6 +48,8 @@ class Screen {
 
   // The RGBI colour index (0..15) a pixel shows.
   int colourIndex(int x, int y) const;
+  // The RGBI colour index (0..15) a stored pixel value shows in the current mode and colours.
+  int valueColour(int value) const;
   Rgb rgb(int x, int y) const { return rgbiColour(colourIndex(x, y)); }
 
   // Counts changes, so a front end presents only a changed picture.
