@@ -1,10 +1,13 @@
 // The scripted run: a game on the virtual clock, driven by a script from its waits.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
 #include "console/console.h"
+#include "console/png.h"
+#include "shell/state_dump.h"
 #include "programs/game_runs.h"
 #include "programs/game_screens.h"
 #include "shell/script_runner.h"
@@ -16,13 +19,32 @@ void applyFileOptions(Console& console, const VurnOptions& options) {
   if (!options.logFile.empty()) console.setFilePath("LOG1", options.logFile);
 }
 
+Timing timingOf(const VurnOptions& options) {
+  Timing timing;
+  timing.passMs = options.passMs;
+  return timing;
+}
+
+void applyChartPassword(GameState& state, const VurnOptions& options) {
+  const char* word = std::getenv("VURN_CHART_PASSWORD");
+  if (word != nullptr && *word != '\0') {
+    state.chartPassword = word;
+  } else if (options.chartPassword) {
+    state.chartPassword = *options.chartPassword;
+  }
+}
+
 HeadlessGame::HeadlessGame(const VurnOptions& options)
     : options_(options),
-      console_(std::make_unique<Console>(frontend_)),
+      clock_(options_.clock),
+      tape_(options_, clock_),
+      console_(std::make_unique<Console>(tape_.wrap(frontend_, [this] { return game_ ? game_->steps : 0; }),
+                                         timingOf(options_))),
       state_(std::make_unique<GameState>()),
       game_(std::make_unique<Game>(Game{*console_, *state_})) {
   applyFileOptions(*console_, options_);
-  console_->setClock(options_.clock.substr(0, 10), options_.clock.substr(11));
+  applyChartPassword(*state_, options_);
+  console_->setClock(clock_.substr(0, 10), clock_.substr(11));
   game_->seed = options_.seed;
 }
 
@@ -33,6 +55,17 @@ int HeadlessGame::run(std::string_view script, const std::string& scriptName, st
     std::filesystem::create_directories(options_.outFolder);
     ScriptRunner runner(*game_, frontend_, parseScript(script, scriptName), options_.outFolder, scriptName);
     runner.attach();
+    return runToEnd(errors);
+  } catch (const std::exception& error) {
+    errors << "vurn: " << error.what() << '\n';
+    return 1;
+  }
+}
+
+int HeadlessGame::replay(std::ostream& errors) { return runToEnd(errors); }
+
+int HeadlessGame::runToEnd(std::ostream& errors) {
+  try {
     runGame(*game_, gameScreens());
   } catch (const ProgramEnd& end) {
     frontend_.onWait = nullptr;
@@ -64,9 +97,16 @@ void writeSoundLog(const std::string& path, const std::string& log) {
 
 int runHeadless(const VurnOptions& options, std::ostream& errors) {
   try {
-    const std::string script = readScript(options.script);
     HeadlessGame game(options);
-    int status = game.run(script, options.script, errors);
+    int status = 0;
+    if (options.replay.empty()) {
+      status = game.run(readScript(options.script), options.script, errors);
+    } else {
+      status = game.replay(errors);
+      std::filesystem::create_directories(options.outFolder);
+      writePng(game.console().screen(), options.outFolder + "/replay.png");
+      writeStateJson(game.game(), options.outFolder + "/replay.json");
+    }
     if (!options.soundLog.empty()) writeSoundLog(options.soundLog, game.frontend().soundLog());
     return status;
   } catch (const std::exception& error) {

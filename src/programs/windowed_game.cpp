@@ -1,5 +1,7 @@
 // The game in a window, as a player runs it.
 #include <ctime>
+#include <optional>
+#include <string>
 #include <ostream>
 
 #include "console/console.h"
@@ -11,36 +13,41 @@ namespace vurn {
 
 namespace {
 
-// The machine's date and time of day start the game's clock, read from the
-// host: the seconds seed each new game.
-void setClockFromTheMachine(Console& console) {
+// The machine's date and time of day start the game's clock, read from the host: the
+// seconds seed each new game.
+std::string machineClock() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  char date[16], time[16];
-  std::strftime(date, sizeof date, "%m-%d-%Y", &local);
-  std::strftime(time, sizeof time, "%H:%M:%S", &local);
-  console.setClock(date, time);
+  char clock[32];
+  std::strftime(clock, sizeof clock, "%m-%d-%Y %H:%M:%S", &local);
+  return clock;
 }
 
 }  // namespace
 
-int runWindowed(const VurnOptions& options, std::ostream& errors) {
+int runWindowed(const VurnOptions& given, std::ostream& errors) {
   try {
+    VurnOptions options = given;
+    std::string clock = machineClock();
+    KeyTape tape(options, clock);
     SdlOptions window;
     window.scale = options.scale;
     window.integerScaling = options.integerScale;
     window.fullscreen = options.fullscreen;
     window.volume = options.volume;
     window.mute = options.mute;
+    if (tape.replaying()) window.title = "VURN - replay";
     auto frontend = makeSdlFrontend(window);
-    Console console(*frontend);
-    applyFileOptions(console, options);
-    setClockFromTheMachine(console);
     GameState state;
-    Game game{console, state};
-    game.seed = options.seed;
-    runGame(game, gameScreens());
+    std::optional<Game> game;
+    Console console(tape.wrap(*frontend, [&game] { return game ? game->steps : 0; }), timingOf(options));
+    applyFileOptions(console, options);
+    applyChartPassword(state, options);
+    console.setClock(clock.substr(0, 10), clock.substr(11));
+    game.emplace(Game{console, state});
+    game->seed = options.seed;
+    runGame(*game, gameScreens());
   } catch (const ProgramEnd& end) {
     return end.status;
   } catch (const std::exception& error) {
