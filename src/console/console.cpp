@@ -24,7 +24,7 @@ namespace vurn {
 struct Console::ClockState {
   Clock clock;
   double setAtMs = 0;             // console time at which the clock showed its start
-  std::uint32_t seed = 5228370;  // the interpreter's seed before any RANDOMIZE
+  std::uint32_t seed = 5228370;  // the generator's seed before any reseeding
 };
 
 namespace {

@@ -69,7 +69,8 @@ class Console : private KeySink {
 
   // ---- text ----
   void locate(int row, int column);
-  void cursorVisible(bool visible);
+  void cursorVisible(bool visible);                   // shown in the text modes only, blinking
+  void cursorScanLines(int start, int stop);          // of the cell, 0 the top; 6 to 7 at first
   void print(std::string_view item);        // one string item, wrapped to the next row if it does not fit
   void printNumber(float value);            // " 5 ", "-5 ": sign place, digits, trailing space
   void printComma();                        // to the next 14-column zone

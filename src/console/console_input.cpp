@@ -16,7 +16,7 @@ namespace vurn {
 
 namespace {
 
-// The longest line the editor keeps, as the interpreter's line buffer.
+// The longest line the line editor keeps.
 constexpr std::size_t maxLineLength = 255;
 
 void trimSpaces(std::string& s) {
@@ -125,15 +125,7 @@ std::string Console::readLine() {
     if (c == '\r') break;
     if (c == '\b' && !line.empty()) {
       line.pop_back();
-      // Back over the last character, which may sit at the end of the row above.
-      int r = text_->row(), col = text_->column() - 1;
-      if (col < 1) {
-        r = std::max(1, r - 1);
-        col = text_->width();
-      }
-      text_->locate(r, col);
-      text_->write(" ");
-      text_->locate(r, col);
+      text_->eraseBack();
     } else if (static_cast<unsigned char>(c) >= 32 && line.size() < maxLineLength) {
       line += c;
       text_->write(std::string_view(&c, 1));

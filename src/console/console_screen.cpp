@@ -62,6 +62,11 @@ void Console::cursorVisible(bool visible) {
   text_->setVisible(visible);
 }
 
+void Console::cursorScanLines(int start, int stop) {
+  serviceTraps();
+  text_->setScanLines(start, stop);
+}
+
 void Console::print(std::string_view item) {
   serviceTraps();
   text_->print(item);

@@ -89,13 +89,9 @@ SequentialFile::SequentialFile(std::string name, std::string path) : name_(std::
   if (auto end = text_.find(kEndOfText); end != std::string::npos) text_.resize(end);
 }
 
-// Blank lines and spaces after the last item are not data.
-bool SequentialFile::eof() const {
-  for (std::size_t i = at_; i < text_.size(); ++i) {
-    if (!isBlank(text_[i])) return false;
-  }
-  return true;
-}
+// Only the physical end (or the Ctrl-Z mark, where the text was cut) ends the file: blank
+// lines before it are still lines, read as empty ones.
+bool SequentialFile::eof() const { return at_ >= text_.size(); }
 
 void SequentialFile::beginItem() {
   while (at_ < text_.size() && isBlank(text_[at_])) ++at_;

@@ -134,10 +134,11 @@ void Graphics::boxFill(int x1, int y1, int x2, int y2, int colour) {
   for (int y = top; y <= bottom; ++y) screen_.fillSpan(y, left, right, c);
 }
 
-// A circle of the longer radius with the shorter axis squeezed by a byte fraction, as the
-// console computes it: horizontal extent exactly r and vertical round(r * aspect) below
-// aspect 1, and the other way round above it. Squeezing only brings points closer, so
-// the outline has no gaps.
+// A circle of the longer radius with the shorter axis squeezed. Below aspect 1 the
+// horizontal extent is r and each vertical offset is scaled by a byte fraction of the
+// aspect (vertical radius round(r * aspect)); above it the vertical extent is r and each
+// horizontal offset is divided by the aspect and rounded (radius 50 at aspect 1.1 reaches
+// 45 pixels to each side). Squeezing only brings points closer, so the outline has no gaps.
 void Graphics::circle(int x, int y, int radius, int colour, float aspect) {
   int c = resolveColour(colour, "circle");
   if (radius < 0 || radius > kLargestRadius) {
@@ -149,9 +150,12 @@ void Graphics::circle(int x, int y, int radius, int colour, float aspect) {
   cursor_ = {x, y};
   pen_.colour = c;
   const bool squeezeY = aspect <= 1.0f;
-  const double fraction = squeezeY ? aspect : 1.0 / aspect;
-  const std::int64_t f = std::llround(256.0 * fraction);
-  auto squeeze = [f](std::int64_t v) { return (v * f + 128) >> 8; };
+  const std::int64_t f = std::llround(256.0 * aspect);
+  const double divisor = aspect;
+  auto squeeze = [&](std::int64_t v) -> std::int64_t {
+    if (squeezeY) return (v * f + 128) >> 8;
+    return std::llround(static_cast<double>(v) / divisor);
+  };
   std::int64_t px = 0, py = radius, d = 1 - radius;
   while (px <= py) {
     for (int sx : {-1, 1}) {

@@ -11,18 +11,6 @@ namespace {
 constexpr std::array<int, Keyboard::trapCount> trapScans = {59, 60, 61, 62, 63, 64, 65,
                                                             66, 67, 68, 72, 75, 77, 80};
 
-// Clears a trap's running mark however its handler ends, returns or throws.
-class RunningMark {
- public:
-  explicit RunningMark(bool& running) : running_(running) { running_ = true; }
-  ~RunningMark() { running_ = false; }
-  RunningMark(const RunningMark&) = delete;
-  RunningMark& operator=(const RunningMark&) = delete;
-
- private:
-  bool& running_;
-};
-
 }  // namespace
 
 int Keyboard::trapForScan(int scan) {
@@ -72,20 +60,23 @@ void Keyboard::setHandler(int number, std::function<void()> handler) {
 void Keyboard::setState(int number, TrapState state) {
   Trap& t = trap(number);
   t.state = state;
+  t.left = false;  // the hold of a handler that never returned ends here
   if (state == TrapState::Off) t.pressed = false;
 }
 
 TrapState Keyboard::state(int number) const {
   const Trap& t = trap(number);
-  if (t.running && t.state == TrapState::On) return TrapState::Held;
+  if ((t.running || t.left) && t.state == TrapState::On) return TrapState::Held;
   return t.state;
 }
 
 int Keyboard::nextDue() const {
-  // Cursor traps first, then the function keys, as the interpreter served them.
+  // Cursor traps first, then the function keys: the order the console serves them in.
   for (int number : {11, 12, 13, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
     const Trap& t = traps_[number - 1];
-    if (t.state == TrapState::On && t.pressed && !t.running) return number;
+    if (t.state == TrapState::On && t.pressed && !t.running && !t.left) {
+      return number;
+    }
   }
   return 0;
 }
@@ -100,8 +91,16 @@ void Keyboard::service() {
     t.pressed = false;
     if (!t.handler) continue;
     std::function<void()> handler = t.handler;  // the handler may replace itself
-    RunningMark mark(t.running);
-    handler();
+    t.running = true;
+    try {
+      handler();
+    } catch (...) {
+      // Leaving for another screen is not a return: the trap stays held.
+      t.running = false;
+      t.left = true;
+      throw;
+    }
+    t.running = false;
   }
 }
 

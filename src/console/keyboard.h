@@ -26,15 +26,17 @@ class Keyboard {
   void clear() { queue_.clear(); }
 
   void setHandler(int trap, std::function<void()> handler);
-  // Off forgets a remembered press; the trap running its handler stays held until it returns.
+  // Off forgets a remembered press. Turning a trap off or on also ends the hold of a
+  // handler that left without returning.
   void setState(int trap, TrapState state);
-  // Held while the trap's own handler runs (unless the handler turned it off).
+  // Held while the trap's own handler runs or after it left (unless the trap is off).
   TrapState state(int trap) const;
 
   // True when some trap is On with a press remembered and not already running.
   bool due() const;
   // Runs the handlers of every due trap, cursor traps (11..14) before the function keys.
-  // A handler that throws leaves its trap usable: the hold it ran under is lifted.
+  // A trap is held while its handler runs; a handler that leaves (throws, as F6 does for
+  // the radar) keeps it held until the program turns the trap off or on again.
   void service();
 
   // The trap (1..14) an extended key's scan code belongs to, or 0.
@@ -45,6 +47,7 @@ class Keyboard {
     TrapState state = TrapState::Off;
     bool pressed = false;   // one press remembered
     bool running = false;   // its handler is running: the trap is held meanwhile
+    bool left = false;      // its handler left without returning: held until turned off or on
     std::function<void()> handler;
   };
   Trap& trap(int number);

@@ -21,13 +21,27 @@ struct SevenDigits {
   int exponent = 0;
 };
 
+void incrementDigits(std::string& n);
+
+// A float's exact decimal expansion is finite; this many digits reach past the last digit
+// that can decide a half, so the digit after the seventh tells round up or down exactly.
+constexpr int exactDigits = 120;
+
+// Rounded half away from zero at the seventh digit: 123456.25 gives 1234563.
 SevenDigits sevenDigits(float v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6e", std::fabs(static_cast<double>(v)));
-  std::string text = buffer;  // "d.dddddde+XX"
+  char buffer[exactDigits + 16];
+  std::snprintf(buffer, sizeof buffer, "%.*e", exactDigits, std::fabs(static_cast<double>(v)));
+  const std::string text = buffer;  // "d.ddd...de+XX"
   SevenDigits d;
   d.digits = text.substr(0, 1) + text.substr(2, 6);
-  d.exponent = std::stoi(text.substr(9));
+  d.exponent = std::stoi(text.substr(text.find('e') + 1));
+  if (text[8] >= '5') {
+    incrementDigits(d.digits);
+    if (d.digits.size() > 7) {  // 9999999.5 becomes 1000000E+1
+      d.digits.pop_back();
+      ++d.exponent;
+    }
+  }
   return d;
 }
 

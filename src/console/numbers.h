@@ -1,4 +1,4 @@
-// Numbers as the classic interpreter rounds, divides and prints them (single precision).
+// Numbers as the game rounds, divides and prints them (single precision).
 #pragma once
 
 #include <string>

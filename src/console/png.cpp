@@ -7,9 +7,11 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "console/console.h"
+#include "console/cursor_overlay.h"
 #include "console/screen.h"
 
 namespace vurn {
@@ -19,9 +21,10 @@ namespace {
 std::vector<png_byte> rgbRows(const Screen& screen) {
   std::vector<png_byte> rows;
   rows.reserve(static_cast<std::size_t>(screen.width()) * screen.height() * 3);
+  const std::optional<CursorBar> cursor = cursorBar(screen);  // steady on in a picture
   for (int y = 0; y < screen.height(); ++y) {
     for (int x = 0; x < screen.width(); ++x) {
-      const Rgb c = screen.rgb(x, y);
+      const Rgb c = shownRgb(screen, cursor, x, y);
       rows.insert(rows.end(), {c.r, c.g, c.b});
     }
   }

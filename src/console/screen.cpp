@@ -37,6 +37,12 @@ void Screen::setGraphicsColours(int background, int palette) {
   touch();
 }
 
+void Screen::setCursor(const CursorRegister& cursor) {
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  if (isText()) touch();  // the picture shown has changed
+}
+
 int Screen::border() const {
   switch (mode_) {
     case ScreenMode::Graphics320: return background_;

@@ -21,6 +21,18 @@ struct Rgb {
 // The sixteen RGBI colours; dark yellow (6) is shown as brown.
 Rgb rgbiColour(int index);
 
+// The text cursor as the display adapter holds it: its cell, whether it shows, the scan
+// lines (0..7 of the cell, top first) it covers and its colour (an RGBI index).
+struct CursorRegister {
+  bool visible = false;
+  int row = 1;
+  int column = 1;
+  int startLine = 6;
+  int stopLine = 7;
+  int colour = 7;
+  bool operator==(const CursorRegister&) const = default;
+};
+
 class Screen {
  public:
   Screen();
@@ -68,6 +80,10 @@ class Screen {
   int valueColour(int value) const;
   Rgb rgb(int x, int y) const { return rgbiColour(colourIndex(x, y)); }
 
+  // The cursor the text modes show over the picture (never drawn into the pixels).
+  void setCursor(const CursorRegister& cursor);
+  const CursorRegister& cursor() const { return cursor_; }
+
   // Counts changes, so a front end presents only a changed picture.
   std::uint64_t version() const { return version_; }
   void touch() { ++version_; }
@@ -80,6 +96,7 @@ class Screen {
   int palette_ = 1;
   bool intense_ = true;
   int border_ = 0;
+  CursorRegister cursor_;
   std::vector<std::uint8_t> pixels_;
   std::uint64_t version_ = 0;
 };

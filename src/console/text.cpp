@@ -28,6 +28,7 @@ void TextCursor::reset() {
   row_ = 1;
   column_ = 1;
   pastEdge_ = false;
+  showCursor();
 }
 
 void TextCursor::clear() {
@@ -35,6 +36,7 @@ void TextCursor::clear() {
   row_ = 1;
   column_ = 1;
   pastEdge_ = false;
+  showCursor();
 }
 
 void TextCursor::setColours(int foreground, int background) {
@@ -44,6 +46,22 @@ void TextCursor::setColours(int foreground, int background) {
   }
   foreground_ = foreground;
   background_ = background % 8;
+  showCursor();
+}
+
+void TextCursor::setVisible(bool visible) {
+  visible_ = visible;
+  showCursor();
+}
+
+void TextCursor::setScanLines(int start, int stop) {
+  if (start < 0 || start > 31 || stop < 0 || stop > 31) {
+    throw ConsoleError("Illegal function call: cursor scan lines " + std::to_string(start) + "," +
+                       std::to_string(stop) + " (0..31)");
+  }
+  startLine_ = start;
+  stopLine_ = stop;
+  showCursor();
 }
 
 void TextCursor::locate(int row, int column) {
@@ -55,6 +73,7 @@ void TextCursor::locate(int row, int column) {
   row_ = row;
   column_ = column;
   pastEdge_ = false;
+  showCursor();
 }
 
 void TextCursor::print(std::string_view item) {
@@ -86,6 +105,21 @@ void TextCursor::tab(int column) {
 
 void TextCursor::endLine() { lineFeed(); }
 
+// Works on the cursor's own row: the row CSRLIN reports past the edge of row 24 or 25 is
+// already the row the next character would take.
+void TextCursor::eraseBack() {
+  if (pastEdge_) {
+    pastEdge_ = false;
+  } else if (column_ > 1) {
+    --column_;
+  } else {
+    row_ = std::max(1, row_ - 1);
+    column_ = width();
+  }
+  drawCell(row_, column_, ' ');
+  showCursor();
+}
+
 int TextCursor::row() const { return pastEdge_ ? std::min(row_ + 1, lastScrollingRow) : row_; }
 
 int TextCursor::column() const { return pastEdge_ ? 1 : column_; }
@@ -100,6 +134,7 @@ void TextCursor::putChar(unsigned char code) {
   } else {
     ++column_;
   }
+  showCursor();
 }
 
 // A line end on row 24 or 25 scrolls rows 1..24 (row 25 keeps its text); the cursor stays on 24.
@@ -112,6 +147,7 @@ void TextCursor::lineFeed() {
   }
   column_ = 1;
   pastEdge_ = false;
+  showCursor();
 }
 
 void TextCursor::scrollUp() {
@@ -147,5 +183,9 @@ int TextCursor::ink() const {
 }
 
 int TextCursor::paper() const { return screen_.isText() ? background_ : 0; }
+
+void TextCursor::showCursor() {
+  screen_.setCursor({visible_, row(), column(), startLine_, stopLine_, foreground_ & 15});
+}
 
 }  // namespace vurn

@@ -27,8 +27,11 @@ class TextCursor {
 
   // Throws ConsoleError for a row outside 1..25 or a column outside 1..width().
   void locate(int row, int column);
-  void setVisible(bool visible) { visible_ = visible; }
+  void setVisible(bool visible);
   bool visible() const { return visible_; }
+  // The scan lines the cursor covers, 0..31 as asked (a cell shows lines 0..7); a start
+  // below the stop wraps round the cell. Out of range throws ConsoleError.
+  void setScanLines(int start, int stop);
 
   // One item: moved to the next row first when it does not fit the rest of this one (never on
   // row 25 and never from column 1); an item longer than a row runs on over the next rows.
@@ -39,6 +42,10 @@ class TextCursor {
   void spc(int n);       // n MOD width spaces
   void tab(int column);  // to ((column-1) MOD width)+1, on the next line if already past it
   void endLine();
+  // Backspace in line input: the cursor goes back over the last character typed, which may
+  // sit at the end of this row (the cursor is past the edge) or of the row above, and
+  // blanks it.
+  void eraseBack();
 
   // As CSRLIN and POS report them: past the edge, the start of the next row.
   int row() const;
@@ -52,12 +59,16 @@ class TextCursor {
   void drawCell(int row, int column, unsigned char code);
   int ink() const;
   int paper() const;
+  // Tells the screen where the cursor now stands and how it looks.
+  void showCursor();
 
   Screen& screen_;
   int row_ = 1;
   int column_ = 1;
   bool pastEdge_ = false;  // the last column was written; the next character starts a new row
   bool visible_ = false;
+  int startLine_ = 6;
+  int stopLine_ = 7;
   int foreground_ = 7;
   int background_ = 0;
 };

@@ -30,6 +30,7 @@ void endProgram(Game& game) {
 void askExit(Game& game) {
   Console& console = game.console;
   const ScreenId shown = game.screen;
+  game.questionOver = shown;
   game.screen = ScreenId::exitQuestion;
   std::string answer;
   // The question stays on whatever screen is shown until the view is next drawn.

@@ -21,6 +21,7 @@ struct Game {
   // A fixed seed for the random numbers (scripted runs); otherwise each game seeds from the
   // clock's seconds.
   std::optional<int> seed = std::nullopt;
+  ScreenId questionOver = ScreenId::controlRoom;  // the screen the exit question is asked on
 };
 
 }  // namespace vurn

@@ -8,9 +8,14 @@ namespace vurn {
 
 namespace {
 
-// The periscope keys draw the view window, which belongs to the control room alone; on the
-// radio room and the log the raised or lowered periscope would have nowhere to show.
-bool controlRoomShown(const Game& game) { return game.screen == ScreenId::controlRoom; }
+// A question is printed over the screen it was asked on, which stays in view beneath it.
+ScreenId screenInView(const Game& game) {
+  return game.screen == ScreenId::exitQuestion ? game.questionOver : game.screen;
+}
+
+// The view window is drawn only where there are graphics to draw it on; on a text screen
+// (the cover screen) the periscope still moves and the control room shows it when drawn.
+bool viewWindowDrawable(const Game& game) { return !game.console.screen().isText(); }
 
 float engineRoomFactor(const GameState& state) { return 1 - 0.5f * state.compartments.damage[5]; }
 
@@ -21,6 +26,19 @@ void rise(GameState& state) {
 }
 
 }  // namespace
+
+bool controlRoomDrawingsHaveNoPlace(const Game& game) {
+  const ScreenId shown = screenInView(game);
+  return shown == ScreenId::radioRoom || shown == ScreenId::log;
+}
+
+void turnTrapsOff(Console& console, std::initializer_list<int> traps) {
+  for (int trap : traps) console.keyTrap(trap, TrapState::Off);
+}
+
+void turnTrapsOn(Console& console, std::initializer_list<int> traps) {
+  for (int trap : traps) console.keyTrap(trap, TrapState::On);
+}
 
 void orderSpeed(GameState& state, float knots) {
   state.propulsion.orderedSpeed =
@@ -33,9 +51,11 @@ void orderAstern(GameState& state) {
 
 void raisePeriscope(Game& game) {
   auto& boat = game.state.ownBoat;
-  if (!controlRoomShown(game) || boat.depth > 45 || boat.periscope == 1) return;
+  if (controlRoomDrawingsHaveNoPlace(game) || boat.depth > 45 || boat.periscope == 1) return;
   boat.periscope = 1;
-  if (boat.depth > 20) {
+  if (!viewWindowDrawable(game)) {
+    // nothing to draw on: the control room shows the raised periscope when it is drawn
+  } else if (boat.depth > 20) {
     viewComesUp(game.console, game.state);
   } else {
     game.state.screenState.horizonRow = 79;
@@ -46,9 +66,11 @@ void raisePeriscope(Game& game) {
 
 void lowerPeriscope(Game& game) {
   auto& boat = game.state.ownBoat;
-  if (!controlRoomShown(game) || boat.depth > 45 || boat.periscope == -1) return;
+  if (controlRoomDrawingsHaveNoPlace(game) || boat.depth > 45 || boat.periscope == -1) return;
   boat.periscope = -1;
-  if (boat.depth > 20) {
+  if (!viewWindowDrawable(game)) {
+    // nothing to draw on: the control room shows the lowered periscope when it is drawn
+  } else if (boat.depth > 20) {
     viewGoesUnder(game.console, game.state);
   } else {
     game.state.screenState.horizonRow = 79 - 4 * boat.depth;

@@ -18,6 +18,7 @@ void setUpConsole(Console& console) {
   console.screenMode(ScreenMode::Graphics320);
   console.screenMode(ScreenMode::Text40);
   console.cursorVisible(true);
+  console.cursorScanLines(6, 7);
 }
 
 int clockSeconds(Console& console) {

@@ -1,6 +1,7 @@
 // The enemy's alert: how likely a ship is to notice the boat, and how long an alert lasts.
 #include "sim/alert.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "console/numbers.h"
@@ -34,7 +35,9 @@ void advanceAlert(GameState& state) {
   auto& ships = state.shipTable;
   for (int k = 3; k <= 8; ++k) {
     if (!afloat(ships, k)) continue;
-    ships.shipLeg[k] = ships.shipLeg[k] - 1;
+    // A ship still on leg 0 keeps it: its next route check puts it on leg 1, as at the start
+    // of its route. Going further back would ask for a leg the route does not have.
+    ships.shipLeg[k] = std::max(ships.shipLeg[k] - 1, 0.0f);
     ships.shipGoalX[k] = ships.shipX[k];
     ships.shipGoalY[k] = ships.shipY[k];
   }

@@ -52,9 +52,12 @@ TEST_F(ConsoleTest, AHandlerThatLeavesForAnotherScreenLeavesTheConsoleUsable) {
   console.keyTrap(0, TrapState::On);
   pressAt(50, f6);
   EXPECT_THROW(console.pauseTurns(10000), LeaveForRadar);
-  EXPECT_EQ(console.trapState(6), TrapState::On);
+  // Held until the program turns the trap on again: a second press waits for that.
+  EXPECT_EQ(console.trapState(6), TrapState::Held);
   pressAt(0, f6);
-  EXPECT_THROW(console.waitMs(100), LeaveForRadar);
+  console.waitMs(100);
+  EXPECT_EQ(fired, 1);
+  EXPECT_THROW(console.keyTrap(6, TrapState::On), LeaveForRadar);
   EXPECT_EQ(fired, 2);
   // No key went astray into the poll, and waits go on as before.
   EXPECT_EQ(console.inkey(), "");
@@ -166,7 +169,7 @@ TEST_F(ConsoleTest, TheClockRunsFromItsStart) {
 }
 
 TEST_F(ConsoleTest, RndIsTheTwentyFourBitGeneratorAndRepeatsPerSeed) {
-  // The interpreter's first value before any seeding.
+  // The generator's first value before any seeding.
   std::uint32_t seed = (5228370u * 214013u + 2531011u) & 0xFFFFFFu;
   EXPECT_EQ(console.rnd(), static_cast<float>(seed) / 16777216.0f);
 

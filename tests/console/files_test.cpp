@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 
@@ -68,8 +69,9 @@ TEST_F(FilesTest, OneItemPerLineWithEitherLineEndAndAnEndMark) {
   EXPECT_EQ(f.readString(), "");
   EXPECT_FALSE(f.eof());
   EXPECT_FLOAT_EQ(f.readNumber(), -12.0f);
-  EXPECT_TRUE(f.eof());  // the blank line and what follows the end mark are not data
+  EXPECT_FALSE(f.eof());  // a blank line is still a line
   EXPECT_EQ(errorOf([&] { f.readString(); }), "OB 4: too few items (item 5 missing)");
+  EXPECT_TRUE(f.eof());  // what follows the end mark is not data
 }
 
 TEST_F(FilesTest, WholeLinesKeepCommasQuotesAndEmptyLines) {
@@ -81,6 +83,18 @@ TEST_F(FilesTest, WholeLinesKeepCommasQuotesAndEmptyLines) {
   EXPECT_EQ(f.readLine(), "last");
   EXPECT_TRUE(f.eof());
   EXPECT_NE(errorOf([&] { f.readLine(); }).find("ORD  3: too few lines"), std::string::npos);
+}
+
+// Orders that end in blank lines: each is read as an empty line before the end is reached.
+TEST_F(FilesTest, BlankLinesBeforeTheEndAreEmptyLines) {
+  SequentialFile f = open("ORD  9", "RETURN TO BASE\r\n\r\n\n");
+  std::vector<std::string> lines;
+  while (!f.eof()) lines.push_back(f.readLine());
+  EXPECT_EQ(lines, (std::vector<std::string>{"RETURN TO BASE", "", ""}));
+  SequentialFile marked = open("ORD  8", "END\r\n\r\n\x1a\r\n");
+  lines.clear();
+  while (!marked.eof()) lines.push_back(marked.readLine());
+  EXPECT_EQ(lines, (std::vector<std::string>{"END", ""}));
 }
 
 TEST_F(FilesTest, NumbersSeparatedBySpacesAndAShortFile) {

@@ -9,8 +9,8 @@
 
 #include "console/console.h"
 #include "console/draw_macro.h"
-#include "console/png.h"
 #include "console/screen.h"
+#include "golden.h"
 
 namespace vurn {
 namespace {
@@ -159,7 +159,11 @@ INSTANTIATE_TEST_SUITE_P(Aspects, CircleExtent,
                                            CircleCase{40, 0.25f, 40, 10},
                                            CircleCase{30, 1.0f, 30, 30},
                                            CircleCase{40, 2.0f, 20, 40},
-                                           CircleCase{60, 1.2f, 50, 60}));
+                                           CircleCase{60, 1.2f, 50, 60},
+                                           CircleCase{50, 0.9f, 50, 45},
+                                           CircleCase{50, 1.0f, 50, 50},
+                                           CircleCase{50, 1.1f, 45, 50},
+                                           CircleCase{50, 1.5f, 33, 50}));
 
 TEST_F(GraphicsTest, CirclesClipAndRejectBadArguments) {
   g.circle(0, 0, 300, 2, 0.5f);
@@ -228,8 +232,9 @@ TEST_F(GraphicsTest, FillOfTheWholeScreenAndFillThatIsItsOwnBorder) {
   EXPECT_LE(lamp.bottom, 106);
 }
 
-// A picture of the operations for a person to look at.
-TEST_F(GraphicsTest, WritesATestPicture) {
+// The operations together, against a picture a person has looked at: rings at aspect 5/6,
+// a tall and a flat ellipse with a fill between them, a framed fill and macro-drawn digits.
+TEST_F(GraphicsTest, DrawsTheTestPicture) {
   screen.setGraphicsColours(8, 1);
   g.box(0, 0, 319, 199, 3);
   for (int r = 10; r <= 60; r += 10) g.circle(70, 70, r, 1 + r / 10 % 3, 5.0f / 6.0f);
@@ -244,9 +249,9 @@ TEST_F(GraphicsTest, WritesATestPicture) {
                   "BR7D3U4G2D1R3BF1BR1R2E1H1L1H1U1R3BR4G2D1F1R1E1H1BE2BR1R3D1G2D1BR5R1E1H1E1H1"
                   "L1G1F1G1F1BR5E2U1H1L1G1F1",
                {}, "digits");
-  const std::string path = std::string(VURN_TEST_OUTPUT) + "/graphics_picture.png";
-  writePng(screen, path);
-  SUCCEED() << path;
+  EXPECT_EQ(compareWithGolden(screen, std::string(VURN_GOLDEN_DIR) + "/graphics_picture.png",
+                              std::string(VURN_TEST_OUTPUT) + "/graphics_picture.png"),
+            "");
 }
 
 }  // namespace

@@ -84,6 +84,26 @@ TEST(Input, BackspaceEditsTheLineAndTheScreen) {
   EXPECT_EQ(edited.console.column(), 1);
 }
 
+// Typed up to the last column of row 24 or 25, the cursor stands past the edge; Backspace
+// erases that row's last cell, not the row above.
+class BackspaceAtTheEdge : public ::testing::TestWithParam<int> {};
+
+TEST_P(BackspaceAtTheEdge, ErasesTheLastCellOfItsOwnRow) {
+  const int row = GetParam();
+  TypedConsole edited("XY\b\b7\r");
+  TypedConsole straight("7\r");
+  for (Console* console : {&edited.console, &straight.console}) {
+    console->locate(row - 1, 40);
+    console->print("Z");  // the cell a wrong Backspace would blank
+    console->locate(row, 39);
+  }
+  EXPECT_EQ(edited.console.inputNumber("", false), 7.0f);
+  EXPECT_EQ(straight.console.inputNumber("", false), 7.0f);
+  EXPECT_EQ(edited.console.screen().pixels(), straight.console.screen().pixels());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BackspaceAtTheEdge, ::testing::Values(23, 24, 25));
+
 TEST(Input, ABadLineIsAnsweredWithRedoFromStartAndThePromptAgain) {
   TypedConsole typing("X\r5\r");
   EXPECT_EQ(typing.console.inputNumber("ENTER NEW SUB COORDINATES (X,Y):", false), 5.0f);

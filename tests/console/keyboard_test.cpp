@@ -127,7 +127,19 @@ TEST_F(TrapTest, AHandlerThatTurnsItsTrapOffLeavesItOff) {
   EXPECT_EQ(keyboard.state(2), TrapState::Off);
 }
 
-TEST_F(TrapTest, AHandlerThatThrowsLeavesItsTrapUsable) {
+// A handler that leaves (F6 leaving for the radar) never returns: its trap stays held, so
+// a second press during the radar's start is only remembered, until the program turns the
+// trap off (the press is forgotten) or on (the press fires then).
+struct AfterLeaving {
+  const char* name;
+  TrapState turnedTo;
+  int runsAfter;
+};
+
+class TrapHeldAfterLeaving : public ::testing::TestWithParam<AfterLeaving> {};
+
+TEST_P(TrapHeldAfterLeaving, UntilTurnedOffOrOn) {
+  Keyboard keyboard;
   int runs = 0;
   keyboard.setHandler(6, [&] {
     ++runs;
@@ -136,12 +148,28 @@ TEST_F(TrapTest, AHandlerThatThrowsLeavesItsTrapUsable) {
   keyboard.setState(6, TrapState::On);
   keyboard.press(f6);
   EXPECT_THROW(keyboard.service(), std::runtime_error);
-  EXPECT_EQ(keyboard.state(6), TrapState::On);
-  EXPECT_FALSE(keyboard.due());
+  EXPECT_EQ(keyboard.state(6), TrapState::Held);
+
   keyboard.press(f6);
-  EXPECT_THROW(keyboard.service(), std::runtime_error);
-  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(keyboard.poll(), "");  // still trapped, remembered
+  EXPECT_FALSE(keyboard.due());
+  keyboard.service();
+  EXPECT_EQ(runs, 1);
+
+  keyboard.setState(6, GetParam().turnedTo);
+  if (GetParam().runsAfter > 1) {
+    EXPECT_THROW(keyboard.service(), std::runtime_error);
+  } else {
+    keyboard.service();
+  }
+  EXPECT_EQ(runs, GetParam().runsAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, TrapHeldAfterLeaving,
+    ::testing::Values(AfterLeaving{"TurnedOnFiresTheRememberedPress", TrapState::On, 2},
+                      AfterLeaving{"TurnedOffForgetsIt", TrapState::Off, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrapTest, ATrapWithoutHandlerStillSwallowsItsKey) {
   keyboard.setState(10, TrapState::On);

@@ -67,6 +67,16 @@ TEST(Numbers, PrintForms) {
   for (auto [v, want] : cases) EXPECT_EQ(formatNumber(v), want) << v;
 }
 
+// Seven significant digits; an exact half at the eighth rounds away from zero, never to
+// the even digit.
+TEST(Numbers, PrintRoundsHalvesAwayFromZero) {
+  const std::pair<float, const char*> cases[] = {
+      {123456.25f, " 123456.3 "},  {-123456.25f, "-123456.3 "}, {1234568.5f, " 1234569 "},
+      {1234567.5f, " 1234568 "},   {8388606.5f, " 8388607 "},   {12345.625f, " 12345.63 "},
+      {1234568.25f, " 1234568 "},  {1234568.375f, " 1234568 "}, {1234568.625f, " 1234569 "}};
+  for (auto [v, want] : cases) EXPECT_EQ(formatNumber(v), want) << v;
+}
+
 TEST(Numbers, StrHasNoTrailingSpace) {
   EXPECT_EQ(strNumber(5), " 5");
   EXPECT_EQ(strNumber(-0.5f), "-.5");

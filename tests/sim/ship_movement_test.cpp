@@ -142,6 +142,31 @@ TEST_F(Movement, TurnsAcrossTheLineTheOtherWay) {
   EXPECT_FLOAT_EQ(ships.shipCourse[4], 0.01f - 0.035f + 6.2832f);
 }
 
+// A ship fresh from its course file (leg 0, its start as goal) notices the boat at once and
+// flees; twice the alert ends and the ship, still close, notices the boat again before any
+// route check. Out of reach at last, it takes leg 1, as a ship starting its route does.
+TEST_F(Movement, AShipNeverGoesBackPastLegZero) {
+  state.settings.difficulty = 9;  // the surest chance: the ship notices the boat every step
+  state.ownBoat.periscope = 1;
+  northAt(3, 4, 600, 1.5708f, 0);
+  ships.shipLeg[3] = 0;
+  ships.shipGoalX[3] = ships.shipX[3];
+  ships.shipGoalY[3] = ships.shipY[3];
+  state.tables.route[3][1] = {0, 6500, 7000, 5};
+  for (int ending = 0; ending < 2; ++ending) {
+    state.mission.alertTimer = alertLength(state);  // runs out in this step
+    move();
+    EXPECT_EQ(state.mission.alertTimer, 1);  // noticed again
+    EXPECT_EQ(ships.shipLeg[3], 0);
+  }
+  state.mission.alertTimer = alertLength(state);
+  state.ownBoat.boatY = ships.shipY[3] - 2000;  // beyond noticing: the route check runs
+  move();
+  EXPECT_EQ(ships.shipLeg[3], 1);
+  EXPECT_EQ(ships.shipGoalX[3], 6500);
+  EXPECT_EQ(ships.shipSpeed[3], 5 + 9);
+}
+
 struct RouteEndCase {
   int k;
   float type;

@@ -17,14 +17,18 @@ namespace {
 
 // Quadrant 18, 150 units south of where the freighter's fifth leg crosses x = 10010; the
 // first step looks the quadrant's island up, being within 20 units of its western border.
+// The periscope goes up on the surface and the boat dives to 40 feet, where "5" holds it,
+// so the depth needle shows the dive as a player would see it.
 constexpr const char* ambush =
     "set boatX 10010\n"
     "set boatY 19120\n"
     "set heading 0.25\n"
-    "set depth 40\n"
     "steps 1\n"
     "key F2\n"
-    "steps 2340\n";
+    "key DOWN\n"
+    "steps 40\n"
+    "key 5\n"
+    "steps 2300\n";
 
 constexpr int freighter = 5;
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "console/cursor_overlay.h"
 #include "console/png.h"
 #include "console/screen.h"
 
@@ -42,9 +43,10 @@ std::string compareWithGolden(const Screen& screen, const std::string& goldenPat
   }
   int differ = 0;
   std::string first;
+  const auto cursor = cursorBar(screen);  // pictures show the text cursor steady on
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const Rgb c = screen.rgb(x, y);
+      const Rgb c = shownRgb(screen, cursor, x, y);
       const unsigned char* g = &golden[(static_cast<std::size_t>(y) * width + x) * 3];
       if (c.r == g[0] && c.g == g[1] && c.b == g[2]) continue;
       if (differ++ == 0) first = ", the first at (" + std::to_string(x) + "," + std::to_string(y) + ")";

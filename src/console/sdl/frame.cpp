@@ -35,7 +35,7 @@ void screenToArgb(const Screen& screen, std::vector<std::uint32_t>& out) {
 bool ShownPicture::differs(const Screen& screen) const {
   return screen.width() != width_ || screen.height() != height_ ||
          argb(rgbiColour(screen.border())) != border_ || valueColours(screen) != colours_ ||
-         screen.pixels() != pixels_;
+         screen.cursor() != cursor_ || screen.pixels() != pixels_;
 }
 
 void ShownPicture::take(const Screen& screen) {
@@ -44,6 +44,7 @@ void ShownPicture::take(const Screen& screen) {
   border_ = argb(rgbiColour(screen.border()));
   colours_ = valueColours(screen);
   pixels_ = screen.pixels();
+  cursor_ = screen.cursor();
 }
 
 PictureRect pictureRect(int outWidth, int outHeight, int screenWidth, int screenHeight, bool integer) {

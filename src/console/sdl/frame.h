@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace vurn {
+#include "console/screen.h"
 
-class Screen;
+namespace vurn {
 
 // The window colour of each stored pixel value (0..15) in the screen's mode and registers.
 std::array<std::uint32_t, 16> valueColours(const Screen& screen);
@@ -17,7 +17,8 @@ std::array<std::uint32_t, 16> valueColours(const Screen& screen);
 // registers give them.
 void screenToArgb(const Screen& screen, std::vector<std::uint32_t>& out);
 
-// The picture in the window: its pixel values, their colours and the border around them.
+// The picture in the window: its pixel values, their colours, the border around them and the
+// text cursor's register (the cursor is laid over the pixels, never drawn into them).
 // The idle control room redraws its needles in place every pass; comparing 64,000 bytes
 // costs microseconds, presenting a frame milliseconds.
 class ShownPicture {
@@ -33,6 +34,7 @@ class ShownPicture {
   std::uint32_t border_ = 0;
   std::array<std::uint32_t, 16> colours_{};
   std::vector<std::uint8_t> pixels_;
+  CursorRegister cursor_;
 };
 
 // Where the picture goes inside an output of outWidth x outHeight pixels: the 4:3 shape of

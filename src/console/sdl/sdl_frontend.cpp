@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "console/console.h"
+#include "console/cursor_overlay.h"
 #include "console/png.h"
 #include "console/screen.h"
 #include "console/sdl/frame.h"
@@ -61,6 +63,7 @@ class SdlFrontend : public Frontend {
   bool pending_ = false;        // the screen shows something the window does not
   bool redraw_ = true;          // the window lost its picture (shown, resized, exposed)
   bool keySinceShown_ = false;  // a key arrived since the last picture (for the timing report)
+  bool cursorShown_ = false;    // the presented picture has the blinking text cursor on
   double framePeriodMs_ = 1000.0 / 60.0;
   double nextPresentMs_ = 0;
   double lastEventsMs_ = -1e9;  // when the window's events were last read
@@ -143,7 +146,9 @@ void SdlFrontend::waitUntil(double untilMs, const Screen& screen, KeySink& keys,
       checkedVersion_ = screen.version();
       pending_ = shown_.differs(screen);
     }
-    const bool changed = redraw_ || pending_;
+    // The blinking cursor is laid over the picture, so its turns are changes of their own.
+    const bool cursorBlinks = cursorBar(screen).has_value();
+    const bool changed = redraw_ || pending_ || cursorShown_ != (cursorBlinks && cursorBlinkOn(now));
     // At most one picture a display frame; a change inside the frame waits for the next.
     if (changed && now >= nextPresentMs_) present(screen);
     if (returnOnKey && gotKey) return;
@@ -154,6 +159,7 @@ void SdlFrontend::waitUntil(double untilMs, const Screen& screen, KeySink& keys,
     }
     double wake = untilMs;
     if (changed && nextPresentMs_ > now) wake = std::min(wake, nextPresentMs_);
+    if (cursorBlinks) wake = std::min(wake, nextCursorBlinkMs(now));
     // Whole milliseconds, rounded up so that a fraction still sleeps.
     const int timeout = std::max(1, static_cast<int>(std::ceil(wake - now)));
     // Reading the window's events costs a dozen calls to the display server, sleeping one:
@@ -225,6 +231,9 @@ void SdlFrontend::present(const Screen& screen) {
     textureWidth_ = screen.width();
   }
   screenToArgb(screen, frame_);
+  const std::optional<CursorBar> cursor = cursorBar(screen);
+  cursorShown_ = cursor && cursorBlinkOn(start);
+  if (cursorShown_) overlayCursor(*cursor, screen, frame_);
   SDL_UpdateTexture(texture_, nullptr, frame_.data(), screen.width() * 4);
   // Around the picture the monitor shows the border colour, as the adapter's overscan did.
   Rgb border = rgbiColour(screen.border());

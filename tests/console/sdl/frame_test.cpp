@@ -56,6 +56,14 @@ TEST(Frame, OnlyAVisibleChangeAsksForANewFrame) {
   Screen mode = screen;
   mode.setMode(ScreenMode::Text40);
   for (const Screen* changed : {&pixel, &palette, &background, &mode}) EXPECT_TRUE(shown.differs(*changed));
+
+  // In a text mode the cursor lies over the picture: moving it is a change.
+  shown.take(mode);
+  Screen cursor = mode;
+  CursorRegister moved = cursor.cursor();
+  moved.column += 1;
+  cursor.setCursor(moved);
+  EXPECT_TRUE(shown.differs(cursor));
 }
 
 struct PlaceCase {
