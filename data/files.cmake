@@ -22,8 +22,8 @@ foreach(source IN LISTS VURN_DATA_FILES)
 endforeach()
 
 # LOG1 is made from its source, kept as delivered in generated/ (the data check reads that
-# copy) and copied into the data folder only when it changes: between builds the game's
-# copy keeps the player's record.
+# copy) and copied into the data folder when it changes. It is game data: the game copies
+# it to the player's own log in the user's data folder and never writes it.
 set(VURN_DELIVERED_LOG ${CMAKE_BINARY_DIR}/generated/LOG1)
 add_custom_command(
   OUTPUT "${VURN_DELIVERED_LOG}"

@@ -73,10 +73,21 @@ startupMs() {
   done | median
 }
 
+# A game begins in the radio room, typing its orders: Space stops them, Space again goes to
+# the control room.
+toControlRoom() {
+  xdotool mousemove 640 512
+  sleep 1
+  xdotool key space
+  sleep 1
+  xdotool key space
+}
+
 # CPU (% of one core) over $seconds after five seconds of settling, then memory in MB.
 idleCost() {
   start "$@"
   waitFor shown 0 >/dev/null
+  [ "$1" = "$game" ] && toControlRoom
   sleep 5
   local a b
   a=$(cut -d' ' -f1 "/proc/$pid/schedstat")
@@ -94,9 +105,10 @@ idleCost() {
 keyToScreenMs() {
   start "$@"
   waitFor shown 0 >/dev/null
+  toControlRoom
   sleep 2
-  xdotool mousemove 640 512
-  local n=0
+  local n
+  n=$(awk '$2 == "key-shown"' "$work/report" | wc -l)
   for key in F2 F4 F2 F4 F2 F4 F2 F4 F2 F4; do
     local t0 shown
     t0=$(now)

@@ -7,3 +7,5 @@ cd "$(dirname "$0")/.."
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 VURN_BUILD_DIR=build-sanitize ./tools/build.sh -DVURN_SANITIZE=ON -DVURN_BUILD_BENCH=OFF
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+# A short run of every fuzz target (clang's libFuzzer under both sanitizers).
+./tools/fuzz.sh 15

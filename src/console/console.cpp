@@ -116,6 +116,8 @@ void Console::play(std::string_view music) {
   if (!speaker_->music.background) waitInStatement(speaker_->endMs(), false);
 }
 
+void Console::resetMusic() { speaker_->music = MusicState{}; }
+
 void Console::waitForSpeakerRoom() {
   double room = speaker_->roomAt(nowMs());
   while (room > nowMs()) {
@@ -218,7 +220,7 @@ RandomFile Console::openRandom(std::string_view name, int recordLength) {
 
 // ---- program hand-over ----
 
-void Console::runProgram(std::string_view name) {
+void Console::runProgram(std::string_view name, const std::vector<std::string>& args) {
   serviceTraps();
   std::string file(name);
   std::transform(file.begin(), file.end(), file.begin(),
@@ -226,15 +228,34 @@ void Console::runProgram(std::string_view name) {
   std::error_code error;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) throw ConsoleError("cannot find the running program to start " + std::string(name));
-  std::string path = (self.parent_path() / file).string();
-  if (access(path.c_str(), X_OK) != 0) {
-    throw ConsoleError("program " + std::string(name) + " not found (" + path + ")");
-  }
-  char* const argv[] = {path.data(), nullptr};
+  frontend_.handOver((self.parent_path() / file).string(), args);
+  throw ConsoleError("program " + std::string(name) + " was not started");
+}
+
+void Frontend::handOver(const std::string& path, const std::vector<std::string>& args) {
+  if (access(path.c_str(), X_OK) != 0) throw ConsoleError("program not found: " + path);
+  std::vector<std::string> words{path};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   std::fflush(nullptr);  // the new program replaces this one: nothing printed may be lost
-  execv(path.c_str(), argv);
-  throw ConsoleError("cannot start program " + std::string(name) + " (" + path +
-                     "): " + std::strerror(errno));
+  execv(path.c_str(), argv.data());
+  throw ConsoleError("cannot start " + path + ": " + std::strerror(errno));
+}
+
+std::string commandLine(const std::string& path, const std::vector<std::string>& args) {
+  auto quoted = [](const std::string& word) {
+    const bool plain = !word.empty() && word.find_first_not_of(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+=:,") == std::string::npos;
+    if (plain) return word;
+    std::string out = "'";
+    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+  };
+  std::string line = quoted(path);
+  for (const std::string& arg : args) line += ' ' + quoted(arg);
+  return line;
 }
 
 }  // namespace vurn

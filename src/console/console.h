@@ -15,6 +15,7 @@
 
 #include "console/files.h"
 #include "console/frontend.h"
+#include "console/numbers.h"
 #include "console/screen.h"
 #include "console/sprite.h"
 
@@ -46,6 +47,9 @@ struct MacroRefs {
 // The type of one field of a line input.
 enum class InputKind { Number, String };
 using InputValue = std::variant<float, std::string>;
+// Where the cursor goes once Return ends a line input: to the next row, or it stays on the
+// line just after the typed text (as a question whose answer the screen goes on from).
+enum class InputEnd { nextLine, sameLine };
 
 enum class TrapState { Off, On, Held };
 
@@ -78,6 +82,9 @@ class Console : private KeySink {
   void printTab(int column);
   void printUsing(std::string_view format, float value);        // "##", "###.##", ...
   void printUsing(std::string_view format, std::string_view s);  // "\             \" string field
+  // Several values through one format, e.g. a name and a tonnage through "\   \######";
+  // the format starts again while values remain. The cursor stays after the output.
+  void printUsingAll(std::string_view format, const std::vector<UsingValue>& values);
   void endLine();
   int row() const;
   int column() const;
@@ -102,6 +109,9 @@ class Console : private KeySink {
   // ---- sound ----
   void sound(float hz, float ticks);   // ticks of 1/18.2 s; 0 silences and empties the queue
   void play(std::string_view music);   // returns when the string has sounded
+  // Tempo, octave, length, articulation and foreground back to a fresh console's, as a new
+  // game begins with them.
+  void resetMusic();
 
   // ---- keys ----
   std::string inkey();          // "" , one character, or "\0" + scan code
@@ -114,9 +124,13 @@ class Console : private KeySink {
   // Prints the prompt (and "? " when questionMark), reads a line, assigns the fields;
   // "?Redo from start" on a bad number or a wrong count. Return alone gives 0 / "".
   std::vector<InputValue> input(std::string_view prompt, bool questionMark,
-                                const std::vector<InputKind>& kinds);
+                                const std::vector<InputKind>& kinds,
+                                InputEnd end = InputEnd::nextLine);
   float inputNumber(std::string_view prompt, bool questionMark = true);
-  std::string inputString(std::string_view prompt, bool questionMark = true);
+  std::string inputString(std::string_view prompt, bool questionMark = true,
+                          InputEnd end = InputEnd::nextLine);
+  // One string field typed unseen: each character echoes as "*" (a password).
+  std::string inputHidden(std::string_view prompt, bool questionMark = true);
 
   // ---- clock and random numbers ----
   std::string timeString();   // "HH:MM:SS"
@@ -140,7 +154,8 @@ class Console : private KeySink {
   RandomFile openRandom(std::string_view name, int recordLength);
 
   // ---- program hand-over: starts another program of ours, found beside this one ----
-  [[noreturn]] void runProgram(std::string_view name);
+  // The name is taken in lower case ("VURN" starts vurn); `args` are its options.
+  [[noreturn]] void runProgram(std::string_view name, const std::vector<std::string>& args = {});
 
   const Screen& screen() const;
   Screen& screen();
@@ -158,7 +173,9 @@ class Console : private KeySink {
   void waitSlices(double untilMs, bool returnOnKey, bool fireTraps);
   void setWaiting(bool waiting);   // tells the front end, on a change only
   void waitForSpeakerRoom();
-  std::string readLine();
+  std::vector<InputValue> inputFields(std::string_view prompt, bool questionMark,
+                                      const std::vector<InputKind>& kinds, InputEnd end, bool hidden);
+  std::string readLine(bool hidden);
   bool waitingForKey_ = false;
 
   Frontend& frontend_;

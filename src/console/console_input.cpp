@@ -90,16 +90,24 @@ std::optional<std::vector<InputValue>> parseFields(const std::string& line,
 }  // namespace
 
 std::vector<InputValue> Console::input(std::string_view prompt, bool questionMark,
-                                       const std::vector<InputKind>& kinds) {
+                                       const std::vector<InputKind>& kinds, InputEnd end) {
+  return inputFields(prompt, questionMark, kinds, end, false);
+}
+
+std::vector<InputValue> Console::inputFields(std::string_view prompt, bool questionMark,
+                                             const std::vector<InputKind>& kinds, InputEnd end,
+                                             bool hidden) {
   serviceTraps();
   // One statement from here to the end: the text goes straight to the cursor, and traps
   // pressed meanwhile fire only after it.
   while (true) {
     text_->print(prompt);
     if (questionMark) text_->print("? ");
-    std::string line = readLine();
+    std::string line = readLine(hidden);
+    std::optional<std::vector<InputValue>> values = parseFields(line, kinds);
+    if (values && end == InputEnd::sameLine) return *values;
     text_->endLine();
-    if (std::optional<std::vector<InputValue>> values = parseFields(line, kinds)) return *values;
+    if (values) return *values;
     text_->print("?Redo from start");
     text_->endLine();
   }
@@ -109,11 +117,16 @@ float Console::inputNumber(std::string_view prompt, bool questionMark) {
   return std::get<float>(input(prompt, questionMark, {InputKind::Number})[0]);
 }
 
-std::string Console::inputString(std::string_view prompt, bool questionMark) {
-  return std::get<std::string>(input(prompt, questionMark, {InputKind::String})[0]);
+std::string Console::inputString(std::string_view prompt, bool questionMark, InputEnd end) {
+  return std::get<std::string>(input(prompt, questionMark, {InputKind::String}, end)[0]);
 }
 
-std::string Console::readLine() {
+std::string Console::inputHidden(std::string_view prompt, bool questionMark) {
+  return std::get<std::string>(
+      inputFields(prompt, questionMark, {InputKind::String}, InputEnd::nextLine, true)[0]);
+}
+
+std::string Console::readLine(bool hidden) {
   std::string line;
   while (true) {
     std::string key = keyboard_->poll();
@@ -128,7 +141,7 @@ std::string Console::readLine() {
       text_->eraseBack();
     } else if (static_cast<unsigned char>(c) >= 32 && line.size() < maxLineLength) {
       line += c;
-      text_->write(std::string_view(&c, 1));
+      text_->write(hidden ? std::string_view("*") : std::string_view(&c, 1));
     }
   }
   setWaiting(false);

@@ -103,6 +103,11 @@ void Console::printUsing(std::string_view format, std::string_view s) {
   text_->write(formatUsingString(format, s));
 }
 
+void Console::printUsingAll(std::string_view format, const std::vector<UsingValue>& values) {
+  serviceTraps();
+  text_->write(formatUsingAll(format, values));
+}
+
 void Console::endLine() {
   serviceTraps();
   text_->endLine();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/numbers.h"
+#include "console/screen.h"
 
 namespace vurn {
 
@@ -274,6 +275,14 @@ void runDrawMacro(Graphics& graphics, std::string_view macro, const MacroRefs& r
                   std::string_view name) {
   const std::string label = name.empty() ? std::string("graphics macro") : std::string(name);
   MacroRunner(graphics, refs).run(macro, label, 0);
+}
+
+void checkDrawMacro(std::string_view macro, std::string_view name) {
+  Screen scratch;
+  scratch.setMode(ScreenMode::Graphics320);
+  Graphics graphics(scratch);
+  graphics.resetCursor();
+  runDrawMacro(graphics, macro, {}, name);
 }
 
 }  // namespace vurn

@@ -15,4 +15,9 @@ namespace vurn {
 void runDrawMacro(Graphics& graphics, std::string_view macro, const MacroRefs& refs,
                   std::string_view name);
 
+// Runs `macro` once on a scratch screen, so that a malformed string from a data file is
+// reported (ConsoleError naming `name`) when the file is read rather than mid-patrol when
+// it is first drawn.
+void checkDrawMacro(std::string_view macro, std::string_view name);
+
 }  // namespace vurn

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vurn {
 
@@ -49,6 +50,14 @@ class Frontend {
   // Tells the front end that the program is now waiting for a key (a prompt, a question,
   // "press any key"); the headless script's `idle` stands on it.
   virtual void waitingForKey(bool /*waiting*/) {}
+
+  // Program hand-over: replaces this program by the one at `path`, started with `args`.
+  // The default starts it and never returns; it throws ConsoleError when it cannot.
+  virtual void handOver(const std::string& path, const std::vector<std::string>& args);
 };
+
+// The command line of a hand-over as a shell would take it: the path and each argument,
+// quoted when it holds anything but letters, digits and "/._-+=:,".
+std::string commandLine(const std::string& path, const std::vector<std::string>& args);
 
 }  // namespace vurn

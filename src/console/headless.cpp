@@ -32,4 +32,9 @@ void HeadlessFrontend::tone(double startMs, double hz, double durationMs) {
 
 void HeadlessFrontend::silence(double atMs) { logLine(atMs, 37, 0); }
 
+void HeadlessFrontend::handOver(const std::string& path, const std::vector<std::string>& args) {
+  handedOverTo_ = commandLine(path, args);
+  throw ProgramEnd{0};
+}
+
 }  // namespace vurn

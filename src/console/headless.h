@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "console/frontend.h"
 
@@ -22,6 +23,8 @@ class HeadlessFrontend : public Frontend {
   void tone(double startMs, double hz, double durationMs) override;
   void silence(double atMs) override;
   void waitingForKey(bool waiting) override { waiting_ = waiting; }
+  // Starts nothing: keeps the command line it would run and ends the run with status 0.
+  void handOver(const std::string& path, const std::vector<std::string>& args) override;
 
   // Queues a key for the program; it arrives at the next wait.
   void pressKey(KeyEvent key) { keys_.push_back(key); }
@@ -34,6 +37,8 @@ class HeadlessFrontend : public Frontend {
   const Screen* screen() const { return screen_; }
   // Waits so far, for a driver that wants to know the program is still moving.
   long waits() const { return waits_; }
+  // The command line of the program hand-over, empty while none was asked for.
+  const std::string& handedOverTo() const { return handedOverTo_; }
 
  private:
   void logLine(double timeMs, double hz, double durationMs);
@@ -44,6 +49,7 @@ class HeadlessFrontend : public Frontend {
   const Screen* screen_ = nullptr;
   std::deque<KeyEvent> keys_;
   std::string soundLog_;
+  std::string handedOverTo_;
 };
 
 }  // namespace vurn

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/speaker.h"
 
 namespace vurn {
 
@@ -75,6 +76,14 @@ class MusicParser {
   // The length of an n-th note at the present tempo, in milliseconds.
   double noteMs(int length) const { return 240000.0 / (state_.tempo * length); }
 
+  // A note or pause, dots and all, may last as long as the longest tone the speaker takes;
+  // every dot adds half, so a long run of them would otherwise hold the program for ages.
+  double within(double ms) const {
+    if (ms > kLongestMs) fail("a note longer than 65535 ticks");
+    return ms;
+  }
+  static constexpr double kLongestMs = 65535 * tickMs;
+
   void rest(double ms) { entries_.push_back({0.0, ms}); }
   void note(double hz, double ms) {
     double sounding = ms;
@@ -127,13 +136,13 @@ class MusicParser {
       if (*n > 64) fail("note length " + std::to_string(*n) + " is out of range 0 to 64");
       if (*n > 0) length = *n;
     }
-    double ms = noteMs(length) * dots();
+    double ms = within(noteMs(length) * dots());
     note(noteHz(state_.octave, semitone), ms);
   }
 
   void numberedNote() {
     int n = numberIn('N', 0, 84);
-    double ms = noteMs(state_.length) * dots();
+    double ms = within(noteMs(state_.length) * dots());
     if (n == 0) return rest(ms);
     note(440.0 * std::pow(2.0, (n - 34) / 12.0), ms);
   }
@@ -144,7 +153,7 @@ class MusicParser {
       if (peek() == '.') fail("a dot after 'P0'");
       return;
     }
-    rest(noteMs(n) * dots());
+    rest(within(noteMs(n) * dots()));
   }
 
   void mode() {

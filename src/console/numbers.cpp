@@ -130,26 +130,20 @@ std::string literal(std::string_view text) {
   return out;
 }
 
-// The text before the first field, the field's own text and the literal text after it up
-// to the next field: what one value prints.
-std::string usingOutput(std::string_view format, const std::string& fieldText, const Field& field) {
-  auto next = nextField(format, field.end);
-  std::size_t stop = next ? next->begin : format.size();
-  return literal(format.substr(0, field.begin)) + fieldText +
-         literal(format.substr(field.end, stop - field.end));
-}
-
-Field firstField(std::string_view format, FieldKind want) {
+Field firstField(std::string_view format) {
   auto field = nextField(format, 0);
   if (!field) {
     throw ConsoleError("Illegal function call: PRINT USING format \"" + std::string(format) +
                        "\" has no field");
   }
-  if (field->kind != want) {
-    throw ConsoleError("Type mismatch: PRINT USING format \"" + std::string(format) +
-                       (want == FieldKind::Number ? "\" needs a string" : "\" needs a number"));
-  }
   return *field;
+}
+
+void checkKind(std::string_view format, const Field& field, FieldKind given) {
+  if (field.kind != given) {
+    throw ConsoleError("Type mismatch: PRINT USING format \"" + std::string(format) +
+                       (given == FieldKind::Number ? "\" needs a string" : "\" needs a number"));
+  }
 }
 
 void incrementDigits(std::string& n) {
@@ -240,16 +234,39 @@ std::string strNumber(float v) {
 
 std::string formatNumber(float v) { return strNumber(v) + " "; }
 
-std::string formatUsing(std::string_view format, float v) {
-  const Field field = firstField(format, FieldKind::Number);
-  const auto pattern = format.substr(field.begin, field.end - field.begin);
-  return usingOutput(format, numberField(pattern, printable(v)), field);
-}
+std::string formatUsing(std::string_view format, float v) { return formatUsingAll(format, {v}); }
 
 std::string formatUsingString(std::string_view format, std::string_view s) {
-  const Field field = firstField(format, FieldKind::String);
-  const auto pattern = format.substr(field.begin, field.end - field.begin);
-  return usingOutput(format, stringField(pattern, s), field);
+  return formatUsingAll(format, {std::string(s)});
+}
+
+std::string formatUsingAll(std::string_view format, const std::vector<UsingValue>& values) {
+  Field field = firstField(format);
+  if (values.empty()) {
+    throw ConsoleError("Missing operand: PRINT USING \"" + std::string(format) + "\" without a value");
+  }
+  std::string out = literal(format.substr(0, field.begin));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const auto pattern = format.substr(field.begin, field.end - field.begin);
+    if (const float* v = std::get_if<float>(&values[i])) {
+      checkKind(format, field, FieldKind::Number);
+      out += numberField(pattern, printable(*v));
+    } else {
+      checkKind(format, field, FieldKind::String);
+      out += stringField(pattern, std::get<std::string>(values[i]));
+    }
+    // The literal text up to the next field; past the last field the format starts again,
+    // its text before the first field printed only when another value follows.
+    auto next = nextField(format, field.end);
+    out += literal(format.substr(field.end, (next ? next->begin : format.size()) - field.end));
+    if (next) {
+      field = *next;
+    } else {
+      field = firstField(format);
+      if (i + 1 < values.size()) out += literal(format.substr(0, field.begin));
+    }
+  }
+  return out;
 }
 
 }  // namespace vurn

@@ -3,6 +3,8 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace vurn {
 
@@ -27,5 +29,13 @@ std::string strNumber(float v);
 std::string formatUsing(std::string_view format, float v);
 // PRINT USING with a "\  \" (n+2 characters, padded or cut), "!" or "&" field.
 std::string formatUsingString(std::string_view format, std::string_view s);
+
+// One value of a PRINT USING list: a number for a '#' field, a string for a string field.
+using UsingValue = std::variant<float, std::string>;
+// PRINT USING with a list of values: each takes the next field of the format, which starts
+// again from its beginning while values remain; the literal text after the last value's
+// field, up to the next field, ends the output. A value of the wrong type for its field is a
+// type mismatch; an empty list is a missing operand.
+std::string formatUsingAll(std::string_view format, const std::vector<UsingValue>& values);
 
 }  // namespace vurn

@@ -13,6 +13,12 @@
 
 namespace vurn {
 
+// An opening that takes a scripted run from start-up to the control room: once the first
+// orders' Morse has begun, a key stops the teleprinter, another answers its prompt, and the
+// run goes on once the control room is shown.
+inline constexpr const char* throughRadioRoom =
+    "wait 1\nkey SPACE\nidle\nkey SPACE\nscreen controlRoom\n";
+
 // A game on a headless console: the front end, console, state and counters, kept after the
 // run so a test can look at them.
 class HeadlessGame {
@@ -23,7 +29,9 @@ class HeadlessGame {
 
   // Runs the game under `script` until it ends; the exit status, with the message of an
   // error written to `errors`. Screenshots and state dumps go to the options' out folder.
-  int run(std::string_view script, const std::string& scriptName, std::ostream& errors);
+  // `opening`, when given, is carried out first, its faults named as lines of "opening".
+  int run(std::string_view script, const std::string& scriptName, std::ostream& errors,
+          std::string_view opening = {});
   // Plays the options' recording back to where it ended; the exit status, as run() gives it.
   int replay(std::ostream& errors);
 
@@ -53,14 +61,11 @@ int runHeadless(const VurnOptions& options, std::ostream& errors);
 // `vurn`: the game in a window until the player ends it or closes the window.
 int runWindowed(const VurnOptions& options, std::ostream& errors);
 
-// Points the console at the data folder and the captain's log of the options.
+// Points the console at the data folder and at the captain's log the run writes (see
+// placeLog), copying the delivered log there first when needed.
 void applyFileOptions(Console& console, const VurnOptions& options);
 
 // The console's timing at the options' pace.
 Timing timingOf(const VurnOptions& options);
-
-// The chart's password: VURN_CHART_PASSWORD when set, else the configuration file's, else
-// the shipped word.
-void applyChartPassword(GameState& state, const VurnOptions& options);
 
 }  // namespace vurn

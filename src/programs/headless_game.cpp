@@ -1,37 +1,29 @@
 // The scripted run: a game on the virtual clock, driven by a script from its waits.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "console/console.h"
 #include "console/png.h"
-#include "shell/state_dump.h"
 #include "programs/game_runs.h"
 #include "programs/game_screens.h"
+#include "programs/log_place.h"
+#include "programs/run_support.h"
+#include "programs/program_settings.h"
 #include "shell/script_runner.h"
+#include "shell/state_dump.h"
 
 namespace vurn {
 
 void applyFileOptions(Console& console, const VurnOptions& options) {
   console.setDataFolder(options.dataFolder);
-  if (!options.logFile.empty()) console.setFilePath("LOG1", options.logFile);
+  console.setFilePath("LOG1", placeLog(options, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }
 
 Timing timingOf(const VurnOptions& options) {
   Timing timing;
   timing.passMs = options.passMs;
   return timing;
-}
-
-void applyChartPassword(GameState& state, const VurnOptions& options) {
-  const char* word = std::getenv("VURN_CHART_PASSWORD");
-  if (word != nullptr && *word != '\0') {
-    state.chartPassword = word;
-  } else if (options.chartPassword) {
-    state.chartPassword = *options.chartPassword;
-  }
 }
 
 HeadlessGame::HeadlessGame(const VurnOptions& options)
@@ -43,17 +35,21 @@ HeadlessGame::HeadlessGame(const VurnOptions& options)
       state_(std::make_unique<GameState>()),
       game_(std::make_unique<Game>(Game{*console_, *state_})) {
   applyFileOptions(*console_, options_);
-  applyChartPassword(*state_, options_);
   console_->setClock(clock_.substr(0, 10), clock_.substr(11));
   game_->seed = options_.seed;
+  applyProgramSettings(*state_, options_);
 }
 
 HeadlessGame::~HeadlessGame() = default;
 
-int HeadlessGame::run(std::string_view script, const std::string& scriptName, std::ostream& errors) {
+int HeadlessGame::run(std::string_view script, const std::string& scriptName, std::ostream& errors,
+                      std::string_view opening) {
   try {
     std::filesystem::create_directories(options_.outFolder);
-    ScriptRunner runner(*game_, frontend_, parseScript(script, scriptName), options_.outFolder, scriptName);
+    std::vector<ScriptCommand> commands = parseScript(opening, "opening");
+    std::vector<ScriptCommand> rest = parseScript(script, scriptName);
+    commands.insert(commands.end(), rest.begin(), rest.end());
+    ScriptRunner runner(*game_, frontend_, std::move(commands), options_.outFolder, scriptName);
     runner.attach();
     return runToEnd(errors);
   } catch (const std::exception& error) {
@@ -76,24 +72,6 @@ int HeadlessGame::runToEnd(std::ostream& errors) {
     return 1;
   }
 }
-
-namespace {
-
-std::string readScript(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw ConsoleError("cannot read the script \"" + path + "\"");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void writeSoundLog(const std::string& path, const std::string& log) {
-  std::ofstream file(path, std::ios::binary);
-  file << log;
-  if (!file) throw ConsoleError("cannot write the sound log \"" + path + "\"");
-}
-
-}  // namespace
 
 int runHeadless(const VurnOptions& options, std::ostream& errors) {
   try {

@@ -3,11 +3,13 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "console/console.h"
 #include "console/replay.h"
+#include "programs/log_place.h"
 
 namespace vurn {
 
@@ -22,8 +24,9 @@ std::string readWhole(const std::string& path) {
   return bytes.str();
 }
 
+// The captain's log the run will read and write, as it stands before the run.
 std::string logPathOf(const VurnOptions& options) {
-  return options.logFile.empty() ? options.dataFolder + "/LOG1" : options.logFile;
+  return placeLog(options, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
 }  // namespace

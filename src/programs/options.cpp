@@ -1,47 +1,12 @@
 // Reading the game program's command line.
 #include "programs/options.h"
 
-#include <charconv>
+#include <filesystem>
 
 #include "console/console.h"
+#include "programs/option_args.h"
 
 namespace vurn {
-
-namespace {
-
-class Args {
- public:
-  explicit Args(const std::vector<std::string>& args) : args_(args) {}
-  bool more() const { return at_ < args_.size(); }
-  const std::string& next() { return args_[at_++]; }
-  const std::string& value(const std::string& option) {
-    if (!more()) throw ConsoleError("option " + option + " needs a value");
-    return next();
-  }
-  int number(const std::string& option, int low, int high) {
-    const std::string& text = value(option);
-    int n = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (error != std::errc{} || end != text.data() + text.size() || n < low || n > high) {
-      throw ConsoleError("option " + option + " needs a whole number from " + std::to_string(low) + " to " +
-                         std::to_string(high) + ", not \"" + text + "\"");
-    }
-    return n;
-  }
-
- private:
-  const std::vector<std::string>& args_;
-  std::size_t at_ = 0;
-};
-
-// "MM-DD-YYYY HH:MM:SS", the form the console's clock starts from.
-void checkClock(const std::string& clock) {
-  const bool shaped = clock.size() == 19 && clock[2] == '-' && clock[5] == '-' && clock[10] == ' ' &&
-                      clock[13] == ':' && clock[16] == ':';
-  if (!shaped) throw ConsoleError("option --clock needs \"MM-DD-YYYY HH:MM:SS\", not \"" + clock + "\"");
-}
-
-}  // namespace
 
 VurnOptions parseVurnOptions(const std::vector<std::string>& list, VurnOptions base) {
   VurnOptions o = std::move(base);
@@ -83,6 +48,18 @@ bool asksHeadless(const std::vector<std::string>& args) {
   return false;
 }
 
+std::string defaultDataFolder(const char* argv0) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (error) program = fs::absolute(argv0 ? argv0 : "vurn", error);
+  const fs::path beside = program.parent_path() / "data";
+  // An installed program finds its data in share/vurn beside its bin folder.
+  const fs::path installed = (program.parent_path() / VURN_DATA_FROM_BIN).lexically_normal();
+  if (!fs::is_directory(beside, error) && fs::is_directory(installed, error)) return installed.string();
+  return beside.string();
+}
+
 std::string vurnVersion() { return VURN_VERSION; }
 
 std::string vurnUsage() {
@@ -97,8 +74,8 @@ std::string vurnUsage() {
          "  --seed N          random numbers from N instead of the clock's seconds\n"
          "  --data DIR        the folder of the game's data files (default: data beside vurn,\n"
          "                    or share/vurn when installed)\n"
-         "  --log FILE        the captain's log (default: LOG1 in the data folder; an installed\n"
-         "                    game keeps it in $XDG_DATA_HOME/vurn, else ~/.local/share/vurn)\n"
+         "  --log FILE        the captain's log (default: $XDG_DATA_HOME/vurn/LOG1, else\n"
+         "                    ~/.local/share/vurn/LOG1; headless: LOG1 in the --out folder)\n"
          "  --pace MS         milliseconds a control-room pass takes, 20..1000 (default 100)\n"
          "  --scale N         the window starts at N times 320 x 240\n"
          "  --integer-scale   every screen pixel the same whole number of window pixels\n"

@@ -18,7 +18,7 @@ struct VurnOptions {
   bool headless = false;
   std::optional<int> seed;
   std::string dataFolder;   // empty: "data" beside the program
-  std::string logFile;      // empty: "LOG1" in the data folder
+  std::string logFile;      // empty: the player's log in the user's data folder (headless: in --out)
   int passMs = defaultPaceMs;
   std::optional<std::string> chartPassword;  // from the configuration file
   std::string record;       // write every key to this file
@@ -45,6 +45,10 @@ bool asksHeadless(const std::vector<std::string>& args);
 
 // The text of --help.
 std::string vurnUsage();
+
+// The folder the data files are read from when none is given: "data" beside the program,
+// or share/vurn beside the bin folder of an installed one.
+std::string defaultDataFolder(const char* argv0);
 
 // The program's version, as --version prints it.
 std::string vurnVersion();

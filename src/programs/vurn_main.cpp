@@ -6,7 +6,6 @@
 
 #include "console/console.h"
 #include "programs/config_file.h"
-#include "programs/data_place.h"
 #include "programs/game_runs.h"
 #include "programs/options.h"
 
@@ -31,11 +30,6 @@ int main(int argc, char** argv) {
     std::cout << "vurn " << vurnVersion() << '\n';
     return 0;
   }
-  try {
-    placeDataFiles(options);
-  } catch (const ConsoleError& error) {
-    std::cerr << "vurn: " << error.what() << '\n';
-    return 1;
-  }
+  if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder(argv[0]);
   return options.headless ? runHeadless(options, std::cerr) : runWindowed(options, std::cerr);
 }

@@ -1,5 +1,4 @@
 // The game in a window, as a player runs it.
-#include <ctime>
 #include <optional>
 #include <string>
 #include <ostream>
@@ -8,23 +7,10 @@
 #include "console/sdl/sdl_frontend.h"
 #include "programs/game_runs.h"
 #include "programs/game_screens.h"
+#include "programs/run_support.h"
+#include "programs/program_settings.h"
 
 namespace vurn {
-
-namespace {
-
-// The machine's date and time of day start the game's clock, read from the host: the
-// seconds seed each new game.
-std::string machineClock() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char clock[32];
-  std::strftime(clock, sizeof clock, "%m-%d-%Y %H:%M:%S", &local);
-  return clock;
-}
-
-}  // namespace
 
 int runWindowed(const VurnOptions& given, std::ostream& errors) {
   try {
@@ -43,7 +29,7 @@ int runWindowed(const VurnOptions& given, std::ostream& errors) {
     std::optional<Game> game;
     Console console(tape.wrap(*frontend, [&game] { return game ? game->steps : 0; }), timingOf(options));
     applyFileOptions(console, options);
-    applyChartPassword(state, options);
+    applyProgramSettings(state, options);
     console.setClock(clock.substr(0, 10), clock.substr(11));
     game.emplace(Game{console, state});
     game->seed = options.seed;

@@ -1,23 +1,11 @@
-// The loaders of the game's world, reading the data files item by item in the order the
-// files are written, so line layout never matters and extra items are never read.
+// The loaders of a mission: the ships, routes and goals of its course file, read item by
+// item in the order the file is written, so line layout never matters.
 #include "records/mission_data.h"
 
-#include <array>
+#include "records/world_tables.h"
 
 namespace vurn {
 namespace {
-
-// The quadrant map's island coasts: each first moves from the island's centre to its
-// coast, then traces it; outline 0 draws nothing.
-constexpr std::array<const char*, 4> kIslandShapes = {
-    "C0BR1",
-    "C3BR9BU1U3HUHU2E2UERF2RFE2U4H2LHLHL4GL4HL6G4D2G5LG2D6FD4GDGDGD2FDF4R3FR3FR4E2R6ER2E4U3"
-    "ER3E2U2EHUHL4GLGL2HUEH2L3U2",
-    "C3BR26R4U2H4LU2H4U4E2U4H3UL2H4U2EU3H2L7G3D2GDGD2G2L4G3LG3D5GD3GDGDG4L2G3D4F4D9GD2GD4GD3"
-    "GD3F5R3FR6ER5ER5E5U4E3UERERERE7UE4UEUEUEU3",
-    "C3BR16BU2U2HUHL2HL2GL2H2U2H2LHUE2U3HLHL5GLG2LG2D3GD2G3LGD4F2RFD2FD2FD2G3D2FDF2R5ER2FR3E"
-    "RE2R2ERE3U2EU3ER2EU2EU4",
-};
 
 constexpr int kFirstShip = 2;
 constexpr int kLastShip = 8;
@@ -25,22 +13,9 @@ constexpr int kLegs = 7;
 
 }  // namespace
 
-void loadSilhouettes(Game& game) {
-  auto& tables = game.state.tables;
-  for (std::size_t n = 0; n < kIslandShapes.size(); ++n) tables.islandShape[n] = kIslandShapes[n];
-  // Class 2 (the subtender's slot in the table) has no file: its drawings stay empty.
-  for (int type : {1, 3, 4, 5, 6, 7, 8}) {
-    SequentialFile file = game.console.openInput("OB " + std::to_string(type));
-    for (auto& drawing : tables.silhouette[type]) drawing = file.readString();
-  }
-}
+void loadSilhouettes(Game& game) { loadSilhouettes(game.console, game.state.tables); }
 
-void loadQuadrantTable(Game& game) {
-  SequentialFile file = game.console.openInput("M P");
-  auto& table = game.state.tables.quadrantTable;
-  for (int q = 1; q <= 20; ++q)
-    for (int column = 1; column <= 6; ++column) table[q][column] = file.readNumber();
-}
+void loadQuadrantTable(Game& game) { loadQuadrantTable(game.console, game.state.tables); }
 
 void loadCourse(Game& game, const std::string& ordersCode) {
   SequentialFile file = game.console.openInput("COUR  " + ordersCode);

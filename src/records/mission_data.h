@@ -4,15 +4,13 @@
 
 #include <string>
 
+#include "records/world_tables.h"
 #include "shell/game.h"
 
 namespace vurn {
 
-// Sets the four island outlines of the quadrant map, then reads the sixteen silhouette
-// strings of each class 1 and 3..8 from "OB 1", "OB 3" ... "OB 8". Class 2 stays empty.
+// The world's tables (records/world_tables.h) read into the game's state.
 void loadSilhouettes(Game& game);
-
-// Reads "M P": six numbers for each quadrant 1..20 into the quadrant table.
 void loadQuadrantTable(Game& game);
 
 // Reads "COUR  " + ordersCode: the classes, start points and seven-leg routes of ships

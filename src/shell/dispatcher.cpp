@@ -2,7 +2,7 @@
 #include "shell/dispatcher.h"
 
 #include "console/frontend.h"
-#include "shell/radio_orders.h"
+#include "records/radio_room.h"
 
 namespace vurn {
 
@@ -14,7 +14,7 @@ constexpr char tab = 9;
 void visitRadioRoom(Game& game) {
   const ScreenId shown = game.screen;
   game.screen = ScreenId::radioRoom;
-  receiveOrders(game);
+  radioRoom(game);
   game.screen = shown;
   game.console.cls();
   leaveFor(ScreenId::controlRoom);

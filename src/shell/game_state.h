@@ -9,6 +9,9 @@
 
 namespace vurn {
 
+// The word the chart's hidden relocation asks for, as the game is shipped.
+inline constexpr const char* shippedChartPassword = "KWIM";
+
 // A table indexed from 1 as the game numbers it; index 0 exists and is unused.
 template <int N>
 using Table = std::array<float, N + 1>;
@@ -62,8 +65,9 @@ struct ShipTable {
 struct MissionTables {
   // route[ship][leg][part]: part 1 x, 2 y, 3 speed; ships 0..8, legs 0..8.
   std::array<std::array<std::array<float, 4>, 9>, 9> route{};
-  // silhouette[type][aspect]: macro strings; type 2 has none.
-  std::array<std::array<std::string, 16>, 9> silhouette{};
+  // silhouette[type][aspect]: macro strings; type 2 has none. Strings start empty without
+  // braces (which clang 14 cannot compile on a nested array of strings).
+  std::array<std::array<std::string, 16>, 9> silhouette;
   // quadrantTable[q][c]: island centre x, y, half-axes x, y, outline number, outline scale.
   std::array<std::array<float, 7>, 21> quadrantTable{};
   std::array<std::string, 4> islandShape{};  // outlines drawn on the quadrant map
@@ -133,7 +137,7 @@ struct GameState {
 
   // The word the chart's hidden relocation asks for: a setting of the program, kept
   // across new games.
-  std::string chartPassword = "KWIM";
+  std::string chartPassword = shippedChartPassword;
 
   // Clears every number and string for a new game; the program setting stays.
   void clear();

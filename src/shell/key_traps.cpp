@@ -3,6 +3,7 @@
 
 #include "console/numbers.h"
 #include "shell/periscope_view.h"
+#include "sim/torpedoes.h"
 
 namespace vurn {
 
@@ -20,6 +21,13 @@ bool viewWindowDrawable(const Game& game) { return !game.console.screen().isText
 float engineRoomFactor(const GameState& state) { return 1 - 0.5f * state.compartments.damage[5]; }
 
 void periscopeTone(Game& game) { game.console.sound(2500, 3 * game.state.settings.soundOn); }
+
+// F8 draws the tube and the count on the panel; on the radio room and the log it does
+// nothing, as the periscope keys do there.
+void fire(Game& game) {
+  if (game.screen == ScreenId::radioRoom || game.screen == ScreenId::log) return;
+  fireTorpedo(game);
+}
 
 void rise(GameState& state) {
   if (state.ownBoat.depth > 0) state.ownBoat.diveRate = -1;
@@ -93,7 +101,7 @@ void armTraps(Game& game) {
     leaveFor(ScreenId::radar);
   });
   console.onKey(7, [&state] { orderSpeed(state, 3); });
-  console.onKey(8, [] {});  // firing joins with the torpedoes
+  console.onKey(8, [&game] { fire(game); });
   console.onKey(9, [&state] { state.propulsion.orderedSpeed = 0; });
   console.onKey(10, [&state] { orderAstern(state); });
   console.onKey(11, [&state] { rise(state); });

@@ -3,6 +3,7 @@
 #include "shell/letter_commands.h"
 
 #include "shell/panel_elements.h"
+#include "sim/torpedoes.h"
 
 namespace vurn {
 
@@ -69,7 +70,7 @@ void applyLetterCommand(Game& game, const std::string& key) {
   else if (key == "P") train(game, Training::port);
   else if (key == "A") train(game, Training::aft);
   else if (key == "S") train(game, Training::starboard);
-  // "T" opens and closes the torpedo doors, which come with the torpedoes.
+  else if (key == "T") toggleDoors(game);
 }
 
 }  // namespace vurn

@@ -1,6 +1,7 @@
 // The top of the game: start-up, then whichever screen was left for, for ever.
 #include "shell/screen_loop.h"
 
+#include "shell/dispatcher.h"
 #include "shell/main_loop.h"
 #include "shell/start_up.h"
 
@@ -26,6 +27,8 @@ void show(Game& game, const ScreenTable& screens, ScreenId id) {
     enterControlRoom(game);
   }
   auto found = screens.find(id);
+  // A game without the play-again question ends when it is over.
+  if (found == screens.end() && id == ScreenId::playAgain) endProgram(game);
   if (found == screens.end()) {
     standIn(game);
   } else {

@@ -63,6 +63,7 @@ bool ScriptRunner::carryOut(const ScriptCommand& command) {
     case ScriptOp::steps:
     case ScriptOp::wait:
     case ScriptOp::idle:
+    case ScriptOp::screen:
       return waitsOver(command);
   }
   return true;
@@ -82,6 +83,12 @@ bool ScriptRunner::waitsOver(const ScriptCommand& command) {
       }
       if (now - sinceMs_ > patienceMs) fail(command, "no simulation step for ten minutes of game time");
       return false;
+    case ScriptOp::screen:
+      if (game_.screen == command.screen && !pressedThisWait_) return true;
+      if (now - sinceMs_ > patienceMs) {
+        fail(command, std::string("the ") + screenName(command.screen) + " was not shown within ten minutes");
+      }
+      return false;
     default:
       // Keys pressed at this wait have not reached the program yet.
       if (frontend_.waiting() && !pressedThisWait_) return true;
@@ -91,7 +98,8 @@ bool ScriptRunner::waitsOver(const ScriptCommand& command) {
 }
 
 void ScriptRunner::fail(const ScriptCommand& command, const std::string& fault) const {
-  throw ConsoleError(scriptName_ + ", line " + std::to_string(command.line) + ": " + fault);
+  const std::string& script = command.script.empty() ? scriptName_ : command.script;
+  throw ConsoleError(script + ", line " + std::to_string(command.line) + ": " + fault);
 }
 
 std::string ScriptRunner::outPath(const std::string& name, const char* extension) const {

@@ -5,8 +5,8 @@
 
 #include "console/numbers.h"
 #include "records/mission_data.h"
+#include "records/radio_room.h"
 #include "shell/letter_commands.h"
-#include "shell/radio_orders.h"
 #include "shell/sprite_capture.h"
 #include "sim/own_boat.h"
 
@@ -80,7 +80,7 @@ void startGame(Game& game) {
   console.colorGraphics(8, 1);
   captureSprites(console, state.sprites);
   loadSilhouettes(game);
-  receiveOrders(game);
+  radioRoom(game);
   loadQuadrantTable(game);
   placeBoat(game);
   refreshQuadrant(state);

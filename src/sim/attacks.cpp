@@ -1,13 +1,122 @@
-// The escorts' attacks and the subtender. They come with the attack and damage rules;
-// the step and the ships' movement already call them in their places.
+// The escorts' attacks with their sonar ping, and the replenishment at the subtender.
 #include "sim/attacks.h"
 
+#include <cmath>
+#include <string>
+
+#include "console/numbers.h"
 #include "shell/game.h"
+#include "shell/panel_elements.h"
 
 namespace vurn {
 
-void escortAttack(Game& /*game*/, int /*escort*/) {}
+namespace {
 
-void approachTender(Game& /*game*/) {}
+constexpr int tender = 2;
+constexpr float fullGauge = 400;  // fuel gauge, fuel / 90
+constexpr float fullLoad = 24;    // torpedoes
+
+// The seconds of the time of day, the last two characters of "HH:MM:SS".
+int clockSecond(Console& console) {
+  const std::string time = console.timeString();
+  return std::stoi(time.substr(time.size() - 2));
+}
+
+void hitTones(Game& game) {
+  const float soundOn = game.state.settings.soundOn;
+  game.console.sound(80, 2 * soundOn);
+  game.console.sound(100, 8 * soundOn);
+  game.console.sound(80, 4 * soundOn);
+}
+
+// While escorts hunt a ping is heard every three seconds of the clock, never twice in
+// the same second however many escorts attack.
+void sonarPing(Game& game) {
+  const int second = clockSecond(game.console);
+  Mission& mission = game.state.mission;
+  if (second % 3 != 0 || static_cast<float>(second) == mission.lastPingSecond) return;
+  mission.lastPingSecond = static_cast<float>(second);
+  game.console.play("T40O4L64B-T100L9B");
+}
+
+void refuel(Game& game) {
+  GameState& state = game.state;
+  Console& console = game.console;
+  float gauge = state.propulsion.fuel / 90;
+  while (gauge < fullGauge) {
+    gauge = gauge + 0.1f;
+    if (roundedMod(gauge, 10) == 0) console.sound(1500, 0.7f * state.settings.soundOn);
+    if (state.screenState.inView == 0) {
+      console.locate(14, 32);
+      console.printUsing("####", static_cast<float>(cint(gauge)));
+    }
+  }
+  state.propulsion.fuel = gauge * 90;
+  console.sound(37, 0);
+}
+
+void reload(Game& game) {
+  GameState& state = game.state;
+  // quirk: the tubes' boxes are not put back; they show loaded again as each tube's
+  // torpedo ends its run, or when the control room is next drawn.
+  while (state.armament.torpedoes < fullLoad) {
+    state.armament.torpedoes = state.armament.torpedoes + 1;
+    game.console.pauseTurns(600);
+    if (state.screenState.inView == 0) printTorpedoes(game.console, state);
+  }
+}
+
+void repair(Game& game) {
+  GameState& state = game.state;
+  for (int k = 1; k <= 8; ++k) state.compartments.damage[k] = 0;
+  state.screenState.damageCount = 0;
+  if (state.screenState.inView == 0) placeLamp(game.console, state, damageLamp, false);
+}
+
+}  // namespace
+
+float escortReach(float depth) { return 240 - depth * 1.5f; }
+
+void escortAttack(Game& game, int escort) {
+  GameState& state = game.state;
+  Console& console = game.console;
+  // The chance is drawn on every attack, within reach or not.
+  const float chance = console.rnd();
+  if (state.shipTable.shipRange[escort] < escortReach(state.ownBoat.depth) &&
+      chance < state.settings.difficulty * 0.03f + 0.1f) {
+    const int compartment = static_cast<int>(floorOf(console.rnd() * 8)) + 1;
+    state.compartments.damage[compartment] = 1;
+    hitTones(game);
+  }
+  if (state.settings.soundOn == 0) return;
+  sonarPing(game);
+}
+
+bool parallelToTender(const GameState& state) {
+  const float difference = std::fabs(state.shipTable.shipCourse[tender] - state.ownBoat.heading);
+  return difference > 5.887f || difference < 0.393f;
+}
+
+void approachTender(Game& game) {
+  GameState& state = game.state;
+  ShipTable& ships = state.shipTable;
+  if (!(ships.shipRange[tender] < 800 && state.ownBoat.depth < 2)) return;
+  ships.shipSpeed[tender] = 4;
+  if (!(ships.shipRange[tender] < 400)) return;
+  ships.shipSpeed[tender] = 2;
+  if (ships.shipRange[tender] < 150 && state.propulsion.fuel < 35950 && parallelToTender(state)) {
+    replenish(game);
+  }
+}
+
+void replenish(Game& game) {
+  GameState& state = game.state;
+  game.console.sound(1200, 9 * state.settings.soundOn);
+  game.console.sound(1200, 9 * state.settings.soundOn);
+  refuel(game);
+  reload(game);
+  repair(game);
+  state.shipTable.shipSpeed[tender] = state.settings.difficulty + 6;
+}
 
 }  // namespace vurn

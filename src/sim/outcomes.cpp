@@ -1,19 +1,98 @@
-// The ends of missions and of the game. The missions' checks and the pictures of the
-// loss come with the mission outcomes; until then the loss leaves for its screen.
+// The ends of missions and of the game.
 #include "sim/outcomes.h"
 
+#include "records/log_file.h"
 #include "shell/game.h"
+#include "sim/loss_pictures.h"
 
 namespace vurn {
 
-void checkContact(Game& /*game*/) {}
+namespace {
 
-void checkConvoy(Game& /*game*/, float /*convoyTally*/) {}
+// The view window goes black for a mission's message; it stays until the view is redrawn.
+void blackOutView(Console& console) { console.boxFill(10, 10, 309, 60, 0); }
 
-void lossSequence(Game& /*game*/) { leaveFor(ScreenId::loss); }
+void printAt(Console& console, int row, int column, const char* text) {
+  console.locate(row, column);
+  console.print(text);
+  console.endLine();
+}
 
-void runOutOfAir(Game& game) { gameOver(game); }
+}  // namespace
 
-void gameOver(Game& /*game*/) { leaveFor(ScreenId::playAgain); }
+bool contactMade(const GameState& state) {
+  const Mission& mission = state.mission;
+  return state.shipTable.shipRange[1] < mission.islandRadiusX + 200 &&
+         state.settings.timeOfDay == mission.contactTimeOfDay &&
+         mission.quadrant == mission.contactQuadrant && state.ownBoat.speed == 0;
+}
+
+void checkContact(Game& game) {
+  if (!contactMade(game.state)) return;
+  Console& console = game.console;
+  blackOutView(console);
+  printAt(console, 3, 14, "CONTACT MADE");
+  console.pauseTurns(25000);
+  printAt(console, 4, 12, "MISSION COMPLETED");
+  console.pauseTurns(10000);
+  // quirk: the contact's quadrant becomes 1, so stopping at the island of quadrant 1 at
+  // the right time of day makes the contact again and counts another mission.
+  game.state.mission.contactQuadrant = 1;
+  countMission(game);
+}
+
+void checkConvoy(Game& game, float convoyTally) {
+  Mission& mission = game.state.mission;
+  if (!(convoyTally < 0 && mission.missionDone == 0)) return;
+  Console& console = game.console;
+  blackOutView(console);
+  printAt(console, 4, 10, "YOU HAVE SUCCESSFULLY ");
+  printAt(console, 6, 9, "COMPLETED YOUR MISSION");
+  console.pauseTurns(19000);
+  mission.missionDone = 1;
+  countMission(game);
+}
+
+void lossSequence(Game& game) {
+  Console& console = game.console;
+  const GameState& state = game.state;
+  // No key may take the game away from a lost boat: the radar's key would leave the
+  // sinking for a boat that sails on.
+  console.keyTrap(0, TrapState::Off);
+  game.screen = ScreenId::loss;
+  console.sound(37, 0);
+  console.sound(800, 9 * state.settings.soundOn);
+  if (state.screenState.inView == 1) {
+    floodView(console, state);
+  } else {
+    crackGlassAndFlood(console, state);
+  }
+  gameOver(game);
+}
+
+void runOutOfAir(Game& game) {
+  Console& console = game.console;
+  console.keyTrap(0, TrapState::Off);
+  game.screen = ScreenId::loss;
+  console.locate(4, 13);
+  console.print(" No more oxygen ");
+  console.endLine();
+  console.pauseTurns(19000);
+  gameOver(game);
+}
+
+void gameOver(Game& game) {
+  Console& console = game.console;
+  console.keyTrap(0, TrapState::Off);
+  // The log is lost with the boat: every ship and the count of missions.
+  LogFile log(console);
+  clearLog(game, log);
+  console.locate(5, 1);
+  console.cls();
+  for (int i = 0; i < 20; ++i) console.inkey();
+  // The one way out of a game that is over: the play-again question, or, in a game without
+  // that question, the end of the program.
+  leaveFor(ScreenId::playAgain);
+}
 
 }  // namespace vurn

@@ -5,21 +5,29 @@
 namespace vurn {
 
 struct Game;
+struct GameState;
 
-// The contact at the island of the ordered quadrant (phase 11 of the step).
+// Whether the contact of the orders is made this step: stopped near the island of the
+// ordered quadrant at the ordered time of day.
+bool contactMade(const GameState& state);
+
+// Phase 11 of the step: on contact the view window goes black, "CONTACT MADE" and
+// "MISSION COMPLETED" are shown, the contact quadrant becomes 1 and a mission is counted.
 void checkContact(Game& game);
 
-// The convoy mission, from the tally the ships' movement counted: below 0 once every
-// convoy ship has been sunk (phase 20 of the step).
+// Phase 20 of the step: the convoy mission, from the tally the ships' movement counted,
+// below 0 once every ship from 3 to the last convoy ship has been sunk. Reported and
+// counted once.
 void checkConvoy(Game& game, float convoyTally);
 
-// The boat is lost; never returns.
+// The boat is lost: the flood or the cracking glass, then the game is over. Never returns.
 [[noreturn]] void lossSequence(Game& game);
 
-// The air has run out; never returns.
+// The air has run out: " No more oxygen ", then the game is over. Never returns.
 [[noreturn]] void runOutOfAir(Game& game);
 
-// The game is over: on to the play-again question; never returns.
+// The game is over: the captain's log is cleared, the screen too, keys typed ahead are
+// dropped, and the game leaves for the play-again question. Never returns.
 [[noreturn]] void gameOver(Game& game);
 
 }  // namespace vurn

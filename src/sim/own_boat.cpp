@@ -9,21 +9,6 @@
 
 namespace vurn {
 
-void refreshQuadrant(GameState& state) {
-  auto& boat = state.ownBoat;
-  auto& mission = state.mission;
-  mission.quadrant = floorOf(boat.boatX * 0.0002f) + 1 + floorOf(boat.boatY * 0.0002f) * 5;
-  const auto& row = state.tables.quadrantTable.at(cint(mission.quadrant));
-  auto& ships = state.shipTable;
-  ships.shipX[1] = row[1];
-  ships.shipY[1] = row[2];
-  mission.islandRadiusX = row[3];
-  mission.islandRadiusY = row[4];
-  mission.islandOutline = row[5];
-  mission.islandOutlineScale = row[6];
-  ships.shipType[1] = 1;
-}
-
 void changeDepth(GameState& state) {
   auto& boat = state.ownBoat;
   if (boat.depth == 0 && boat.diveRate == -1) boat.diveRate = 0;

@@ -2,13 +2,12 @@
 // island's shoals, and speed and heading while a view is shown.
 #pragma once
 
+// refreshQuadrant, which the step calls near quadrant borders, lives with the world's tables.
+#include "records/world_tables.h"
+
 namespace vurn {
 
 struct GameState;
-
-// Sets `quadrant` from the boat's position and copies that quadrant's island (centre,
-// half-axes, outline) into ship-table entry 1 and the island fields.
-void refreshQuadrant(GameState& state);
 
 // Depth changes by diveRate, never above the surface; a submerged boat slower than 2
 // knots (ahead or astern, but not stopped) loses depth-keeping and sinks a foot a step.

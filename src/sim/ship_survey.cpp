@@ -35,9 +35,7 @@ void sight(GameState& state, int k, float dx, float dy) {
 void placeInScope(GameState& state, int k) {
   auto& ships = state.shipTable;
   ships.shipScale[k] = periscopeScale(state, k);
-  const float broadside = std::fabs(std::sin(ships.shipAspect[k] * 0.393f)) * 1.5f + 0.5f;
-  const float offset = ships.shipScale[k] * broadside * state.screenState.scopeSide + 227;
-  ships.shipScreenX[k] = 160 - std::sin(ships.scopeOffBearing) * offset;
+  ships.shipScreenX[k] = periscopeColumn(state, ships.shipScale[k], ships.shipAspect[k], ships.scopeOffBearing);
   // quirk: the column is placed with the scale as the law gave it, and only then
   // is the scale capped.
   if (ships.shipScale[k] > scaleCap) ships.shipScale[k] = scaleCap;
@@ -73,6 +71,12 @@ void surveyObject(Game& game, int k) {
 }
 
 }  // namespace
+
+float periscopeColumn(const GameState& state, float scale, float aspect, float offBearing) {
+  const float broadside = std::fabs(std::sin(aspect * 0.393f)) * 1.5f + 0.5f;
+  const float offset = scale * broadside * state.screenState.scopeSide + 227;
+  return 160 - std::sin(offBearing) * offset;
+}
 
 float aspectIndex(float bearing, float course) {
   int aspect = cint((bearing - course) * 2.55f);

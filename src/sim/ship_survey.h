@@ -19,6 +19,10 @@ void surveyShips(Game& game);
 // straight away, 8 straight toward the boat.
 float aspectIndex(float bearing, float course);
 
+// The x column in the periscope view of an object of `scale` showing `aspect`, seen at
+// `offBearing` radians from the trained periscope; broadside views stand further out.
+float periscopeColumn(const GameState& state, float scale, float aspect, float offBearing);
+
 // The drawing scale of object k at its range, before the cap of 250; where the law would
 // divide by zero it is the cap itself.
 float periscopeScale(const GameState& state, int k);

@@ -1,16 +1,127 @@
-// The torpedoes in the water. Their run and hits come with the torpedo rules; the step
-// already calls them in their place.
+// The torpedoes: doors, firing, the run of the four tubes and the hit test.
 #include "sim/torpedoes.h"
 
+#include <cmath>
+
+#include "console/numbers.h"
 #include "shell/game.h"
+#include "shell/panel_elements.h"
+#include "sim/torpedo_hit.h"
 
 namespace vurn {
+
+namespace {
+
+constexpr int tubes = 4;
+constexpr int subSteps = 3;
+constexpr float patrolCraft = 7;
+
+float signOf(float x) { return x > 0 ? 1.0f : (x < 0 ? -1.0f : 0.0f); }
+
+// The tube to fire next, or 0 when the next in turn is still busy.
+int nextTube(const Armament& arms) {
+  if (arms.lastTube >= tubes) return arms.torpSpeed[1] == 0 ? 1 : 0;
+  const int next = cint(arms.lastTube) + 1;
+  return arms.torpSpeed[next] == 0 ? next : 0;
+}
+
+void finishRun(Game& game, int t) {
+  GameState& state = game.state;
+  Armament& arms = state.armament;
+  arms.torpX[t] = arms.torpY[t] = -999;
+  arms.torpSpeed[t] = arms.torpCourse[t] = arms.torpRun[t] = arms.torpHit[t] = 0;
+  // The tube shows loaded again when torpedoes remain aboard for it.
+  if (tubes - t < arms.torpedoes && state.screenState.inView == 0) {
+    game.console.sound(600, 4 * state.settings.soundOn);
+    placeTube(game.console, state, t, PutAction::Or);
+  }
+}
+
+void advanceTorpedoes(Game& game) {
+  Armament& arms = game.state.armament;
+  for (int t = 1; t <= tubes; ++t) {
+    if (arms.torpSpeed[t] == 0) continue;
+    arms.torpX[t] = arms.torpX[t] + arms.torpSpeed[t] * std::cos(arms.torpCourse[t]);
+    arms.torpY[t] = arms.torpY[t] + arms.torpSpeed[t] * std::sin(arms.torpCourse[t]);
+    arms.torpRun[t] = arms.torpRun[t] + arms.torpSpeed[t];
+    if (arms.torpRun[t] > torpedoReach) finishRun(game, t);
+  }
+}
+
+// Every ship in sight (not the island, not beyond 1200) against every torpedo that runs
+// and has not hit yet; a hit is dealt with before the next tube is tested.
+void testHits(Game& game) {
+  const GameState& state = game.state;
+  const ShipTable& ships = state.shipTable;
+  const Armament& arms = state.armament;
+  for (int i = 1; i <= cint(ships.sightCount); ++i) {
+    const int s = cint(ships.sightList[i]);
+    if (s == 1 || ships.shipRange[s] > hitRange) continue;
+    for (int t = 1; t <= tubes; ++t) {
+      if (arms.torpSpeed[t] == 0 || arms.torpHit[t] != 0) continue;
+      const float dx = arms.torpX[t] - ships.shipX[s];
+      const float dy = arms.torpY[t] - ships.shipY[s];
+      if (insideHitZone(dx, dy, ships.shipCourse[s], ships.shipType[s])) torpedoHit(game, t, s);
+    }
+  }
+}
+
+}  // namespace
 
 bool torpedoesRunning(const GameState& state) {
   const auto& speed = state.armament.torpSpeed;
   return speed[1] + speed[2] + speed[3] + speed[4] > 0;
 }
 
-void runTorpedoes(Game& /*game*/) {}
+void toggleDoors(Game& game) {
+  GameState& state = game.state;
+  Armament& arms = state.armament;
+  Propulsion& engines = state.propulsion;
+  game.console.sound(3000, state.settings.soundOn);
+  const float change = signOf(std::fabs(engines.orderedSpeed)) * engines.engineMode * 0.5f;
+  if (arms.doorsOpen == 0) {
+    placeLamp(game.console, state, doorsLamp, true);
+    arms.doorsOpen = 1;
+    engines.orderedSpeed = engines.orderedSpeed - change;
+  } else {
+    placeLamp(game.console, state, doorsLamp, false);
+    arms.doorsOpen = 0;
+    engines.orderedSpeed = engines.orderedSpeed + change;
+  }
+}
+
+void fireTorpedo(Game& game) {
+  GameState& state = game.state;
+  Armament& arms = state.armament;
+  if (state.compartments.damage[2] > 0 || arms.doorsOpen == 0 || arms.torpedoes <= 0) return;
+  const int tube = nextTube(arms);
+  if (tube == 0) return;
+  arms.lastTube = static_cast<float>(tube);
+  game.console.sound(600, state.settings.soundOn);
+  // quirk: the tube's box is flipped, not cleared, so with fewer than four aboard a tube
+  // shown empty shows loaded while its torpedo runs.
+  placeTube(game.console, state, tube, PutAction::Xor);
+  arms.torpedoes = arms.torpedoes - 1;
+  printTorpedoes(game.console, state);
+  const OwnBoat& boat = state.ownBoat;
+  arms.torpX[tube] = boat.boatX;
+  arms.torpY[tube] = boat.boatY;
+  arms.torpCourse[tube] = boat.heading;
+  arms.torpSpeed[tube] = torpedoSpeed;
+}
+
+void runTorpedoes(Game& game) {
+  for (int sub = 0; sub < subSteps; ++sub) {
+    advanceTorpedoes(game);
+    testHits(game);
+  }
+}
+
+bool insideHitZone(float dx, float dy, float shipCourse, float shipType) {
+  const float a = dx == 0 ? signOf(dy) * 1.5708f : std::atan(dy / dx);
+  const float alongKeel = std::pow(std::cos(a - shipCourse), 6.0f);
+  const float reach = shipType == patrolCraft ? alongKeel * 14 + 9.24f : alongKeel * 18 + 9.9f;
+  return std::sqrt(dx * dx + dy * dy) < reach;
+}
 
 }  // namespace vurn

@@ -64,6 +64,11 @@ TEST_F(ConsoleScreenTest, PrintItemsNumbersAndFields) {
   console.printUsing("####", 1234);
   EXPECT_EQ(rowText(console.screen(), 4), std::string(37, ' ') + "123");
   EXPECT_EQ(rowText(console.screen(), 5), "4");
+  // A name and a number through one format; the cursor stays after them.
+  console.locate(7, 1);
+  console.printUsingAll("\\             \\######", {std::string("COMPLETED       "), 2.0f});
+  EXPECT_EQ(rowText(console.screen(), 7), "COMPLETED           2");
+  EXPECT_EQ(console.column(), 22);
 }
 
 }  // namespace

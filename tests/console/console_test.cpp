@@ -190,12 +190,29 @@ TEST_F(ConsoleTest, RndIsTheTwentyFourBitGeneratorAndRepeatsPerSeed) {
   }
 }
 
-TEST_F(ConsoleTest, HandingOverToAMissingProgramNamesIt) {
+TEST_F(ConsoleTest, AHeadlessHandOverKeepsTheCommandLineAndEndsTheRun) {
+  try {
+    console.runProgram("VURN", {"--data", "/game/my data"});
+    FAIL();
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 0);
+  }
+  const std::string& line = frontend.handedOverTo();
+  EXPECT_TRUE(line.ends_with("/vurn --data '/game/my data'")) << line;
+}
+
+TEST(HandOver, AMissingProgramIsNamed) {
+  struct Starting : HeadlessFrontend {
+    void handOver(const std::string& path, const std::vector<std::string>& args) override {
+      Frontend::handOver(path, args);
+    }
+  } frontend;
+  Console console{frontend};
   try {
     console.runProgram("NOSUCHPROGRAM");
     FAIL();
   } catch (const ConsoleError& e) {
-    EXPECT_NE(std::string(e.what()).find("NOSUCHPROGRAM"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("nosuchprogram"), std::string::npos) << e.what();
   }
 }
 

@@ -128,6 +128,31 @@ TEST(Input, TheQuestionMarkFollowsThePromptUnlessTheBarePromptIsAsked) {
   EXPECT_EQ(typing.console.screen().pixels(), expected.screen().pixels());
 }
 
+TEST(Input, AHiddenLineEchoesAsterisksAndStillEdits) {
+  TypedConsole typing("KWX\bIM\r");
+  EXPECT_EQ(typing.console.inputHidden("PASSWORD?", false), "KWIM");
+  HeadlessFrontend frontend;
+  Console expected(frontend);
+  expected.print("PASSWORD?****");
+  expected.endLine();
+  EXPECT_EQ(typing.console.screen().pixels(), expected.screen().pixels());
+}
+
+TEST(Input, AnswerCanLeaveTheCursorOnTheLine) {
+  TypedConsole typing("YES\r");
+  typing.console.locate(4, 1);
+  EXPECT_EQ(typing.console.inputString("REVIEW", true, InputEnd::sameLine), "YES");
+  EXPECT_EQ(typing.console.row(), 4);
+  EXPECT_EQ(typing.console.column(), 12);  // just after "REVIEW? YES"
+  typing.console.print("!");
+
+  HeadlessFrontend frontend;
+  Console expected(frontend);
+  expected.locate(4, 1);
+  expected.print("REVIEW? YES!");
+  EXPECT_EQ(typing.console.screen().pixels(), expected.screen().pixels());
+}
+
 TEST(Input, TellsTheFrontEndItWaitsForKeysUntilReturn) {
   TypedConsole typing("AB\r");
   std::vector<bool> seen;

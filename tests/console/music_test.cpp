@@ -114,7 +114,11 @@ TEST_P(MalformedMusic, StopsWithAMessageNamingTheStringAndKeepsTheSettings) {
 INSTANTIATE_TEST_SUITE_P(Faults, MalformedMusic,
                          ::testing::Values("T200B#", "C-", "E#", "F-", "O7", "T31", "T256", "L0",
                                            "L65", "P", "P0.", "A.64", "L64;;A", "A,B", "MX", "Q",
-                                           "N85", "C65", "T99999999", "X", "O=A;", "\tC"));
+                                           "N85", "C65", "T99999999", "X", "O=A;", "\tC",
+                                           // sixteen dots make a whole note at T32 longer than
+                                           // the longest tone, 65535 ticks
+                                           "T32C1................", "T32L1P1................",
+                                           "T32L1N1................"));
 
 }  // namespace
 }  // namespace vurn

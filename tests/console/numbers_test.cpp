@@ -117,6 +117,35 @@ TEST(Numbers, PrintUsingStringFields) {
   for (const Case& c : cases) EXPECT_EQ(formatUsingString(c.format, c.s), c.want) << c.format;
 }
 
+TEST(Numbers, PrintUsingTakesSeveralValuesReusingTheFormat) {
+  struct Case { const char* format; std::vector<UsingValue> values; const char* want; };
+  const Case cases[] = {
+      {"\\             \\######", {std::string("SHIPS SUNK      "), 3.0f}, "SHIPS SUNK          3"},
+      {"\\             \\######", {std::string("TOTAL TONNAGE   "), 21500.0f}, "TOTAL TONNAGE   21500"},
+      {"Score: #### Lives: ##", {1234.0f, 3.0f}, "Score: 1234 Lives:  3"},
+      // The format starts again, its leading text with it, while values remain.
+      {"[##]", {1.0f, 22.0f, 3.0f}, "[ 1][22][ 3]"},
+      {"\\ \\##;", {std::string("AB"), 5.0f, std::string("CDEF"), 60.0f}, "AB  5;CDE60;"},
+      // Output stops at the first field no value is left for, after the text before it.
+      {"## of ## left", {7.0f}, " 7 of "},
+      {"x##", {std::string("A")}, ""}};
+  for (const Case& c : cases) {
+    std::string got;
+    try {
+      got = formatUsingAll(c.format, c.values);
+    } catch (const ConsoleError& e) {
+      got = e.what();
+    }
+    if (std::string(c.want).empty()) {
+      EXPECT_NE(got.find("Type mismatch"), std::string::npos) << c.format;
+    } else {
+      EXPECT_EQ(got, c.want) << c.format;
+    }
+  }
+  EXPECT_THROW(formatUsingAll("##", {}), ConsoleError);
+  EXPECT_THROW(formatUsingAll("##", {1.0f, std::string("B")}), ConsoleError);  // the 2nd value
+}
+
 TEST(Numbers, PrintUsingFormatFaultsNameTheFormat) {
   auto message = [](auto call) {
     try {

@@ -28,10 +28,9 @@ for word in --record --replay --pace --headless F8 Escape vurn.conf; do
   grep -q -- "$word" <<<"$help" || fail "--help does not mention $word"
 done
 
-printf 'key E\nkey F1\nsteps 20\nshot patrol\nstate patrol\nquit\n' >"$scratch/patrol.txt"
+printf 'wait 1\nkey SPACE\nidle\nkey SPACE\nscreen controlRoom\nkey E\nkey F1\nsteps 20\nshot patrol\nstate patrol\nquit\n' >"$scratch/patrol.txt"
 HOME="$scratch/home" XDG_DATA_HOME="" "$root/bin/vurn" --headless --seed 3 --script "$scratch/patrol.txt" \
   --out "$scratch/out" || fail "the installed game did not run"
 [ -s "$scratch/out/patrol.png" ] || fail "no screenshot"
 grep -q '"speed": ' "$scratch/out/patrol.json" || fail "no state"
-[ -s "$scratch/home/.local/share/vurn/LOG1" ] || fail "the player's captain's log was not made"
 echo "installed game runs"

@@ -8,7 +8,7 @@
 
 #include "console/console.h"
 #include "programs/config_file.h"
-#include "programs/game_runs.h"
+#include "programs/program_settings.h"
 #include "shell/game_state.h"
 
 namespace vurn {
@@ -58,13 +58,13 @@ TEST(ConfigFile, ChartPasswordIsShippedThenFileThenEnvironment) {
   VurnOptions options;
   GameState state;
   unsetenv("VURN_CHART_PASSWORD");
-  applyChartPassword(state, options);
+  applyProgramSettings(state, options);
   EXPECT_EQ(state.chartPassword, "KWIM");
   options.chartPassword = "OKAPI";
-  applyChartPassword(state, options);
+  applyProgramSettings(state, options);
   EXPECT_EQ(state.chartPassword, "OKAPI");
   setenv("VURN_CHART_PASSWORD", "ZEBU", 1);
-  applyChartPassword(state, options);
+  applyProgramSettings(state, options);
   EXPECT_EQ(state.chartPassword, "ZEBU");
   unsetenv("VURN_CHART_PASSWORD");
 }

@@ -38,7 +38,7 @@ TEST(Replay, ARecordedPatrolPlaysBackToTheSameStateAndPicture) {
   auto recorded = std::make_unique<HeadlessGame>(recordOptions);
   ASSERT_EQ(recorded->run("key E\nkey F1\nsteps 20\nkey RIGHT\nsteps 15\nkey F2\nsteps 10\nkey 5\nkey F4\n"
                           "steps 12\nkey LEFT\nwait 700\n",
-                          "patrol", errors),
+                          "patrol", errors, throughRadioRoom),
             0)
       << errors.str();
   const std::string finalState = stateJson(recorded->game());

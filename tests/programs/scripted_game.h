@@ -19,8 +19,12 @@ class ScriptedGame {
   explicit ScriptedGame(std::optional<int> seed = 1, std::string clock = "01-01-1943 12:00:00")
       : options_(makeOptions(seed, std::move(clock))), game_(options_) {}
 
-  int run(const std::string& script) {
-    status_ = game_.run(script, "test script", errors_);
+  // Runs `script` from the control room, the first orders received.
+  int run(const std::string& script) { return runFromStart(script, throughRadioRoom); }
+
+  // Runs `script` from the first moment of the program, in the radio room of start-up.
+  int runFromStart(const std::string& script, const char* opening = "") {
+    status_ = game_.run(script, "test script", errors_, opening);
     return status_;
   }
 

@@ -18,12 +18,38 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
+// The moment the control room is reached, once the radio room of start-up has been passed.
+double controlRoomReachedMs() {
+  ScriptedGame run;
+  EXPECT_EQ(run.run("quit\n"), 0) << run.errors();
+  EXPECT_EQ(run.game().passes, 0u);
+  return run.frontend().nowMs();
+}
+
 TEST(ScriptedRun, StepsAndPassesRunOnTheVirtualClock) {
   ScriptedGame run;
   ASSERT_EQ(run.run("steps 40\nwait 1000\nquit\n"), 0) << run.errors();
   EXPECT_EQ(run.game().steps, 50u);  // a pass every 100 ms
   EXPECT_EQ(run.game().passes, 50u);
-  EXPECT_NEAR(run.frontend().nowMs(), 5000, 1);
+  EXPECT_NEAR(run.frontend().nowMs(), controlRoomReachedMs() + 5000, 1);
+}
+
+TEST(ScriptedRun, StartUpWaitsInTheRadioRoomForAKey) {
+  ScriptedGame run;
+  ASSERT_EQ(run.runFromStart("idle\nstate orders\nkey SPACE\nsteps 1\n"), 0) << run.errors();
+  EXPECT_NE(readFile(run.outFolder() + "/orders.json").find("\"screen\": \"radioRoom\""), std::string::npos);
+  EXPECT_EQ(run.game().screen, ScreenId::controlRoom);
+  EXPECT_EQ(run.game().steps, 1u);
+}
+
+TEST(ScriptedRun, KeyMReceivesNewOrdersAndReturnsToTheControlRoom) {
+  ScriptedGame run;
+  ASSERT_EQ(run.run("set missionDone 1\nkey M\nidle\nstate orders\nkey SPACE\nsteps 2\n"), 0)
+      << run.errors();
+  EXPECT_NE(readFile(run.outFolder() + "/orders.json").find("\"screen\": \"radioRoom\""), std::string::npos);
+  EXPECT_EQ(run.game().screen, ScreenId::controlRoom);
+  EXPECT_EQ(run.state().mission.missionDone, 0);
+  EXPECT_EQ(run.game().console.screen().mode(), ScreenMode::Graphics320);
 }
 
 TEST(ScriptedRun, SpeedOrderedByKeyIsReachedPassByPass) {
@@ -52,10 +78,23 @@ TEST(ScriptedRun, ExitQuestionIsWaitedOnAndYesEndsTheProgram) {
 
 TEST(ScriptedRun, ScreensNotYetBuiltLeadBackToTheControlRoom) {
   ScriptedGame run;
-  ASSERT_EQ(run.run("key R\nsteps 2\nkey F6\nsteps 2\nkey Q\nsteps 2\nkey M\nsteps 2\n"), 0) << run.errors();
+  ASSERT_EQ(run.run("key TAB\nsteps 2\n"), 0) << run.errors();
   EXPECT_EQ(run.game().screen, ScreenId::controlRoom);
   EXPECT_EQ(run.state().screenState.inView, 0);
-  EXPECT_EQ(run.state().mission.missionDone, 0);
+}
+
+TEST(ScriptedRun, LogOpensOnLAndItsClosingKeyGoesOnThroughTheDispatcher) {
+  ScriptedGame run;
+  ASSERT_EQ(run.run("key L\nidle\nstate log\nkey X\nscreen controlRoom\nsteps 1\n"
+                    "key L\nidle\nkey ESC\nidle\nstate asking\nkey N\nscreen controlRoom\nsteps 1\n"),
+            0)
+      << run.errors();
+  EXPECT_NE(readFile(run.outFolder() + "/log.json").find("\"screen\": \"log\""), std::string::npos);
+  // Escape on the log asks the exit question there; "N" goes back to the control room.
+  EXPECT_NE(readFile(run.outFolder() + "/asking.json").find("\"screen\": \"exitQuestion\""), std::string::npos);
+  EXPECT_EQ(run.game().screen, ScreenId::controlRoom);
+  EXPECT_EQ(run.state().screenState.inView, 0);
+  EXPECT_EQ(run.game().console.screen().colourIndex(319, 199), 8);
 }
 
 TEST(ScriptedRun, SetWritesAFieldByItsName) {
@@ -76,7 +115,7 @@ TEST(ScriptedRun, IdleThatNeverComesGivesUpAfterTenMinutes) {
   ScriptedGame run;
   EXPECT_NE(run.run("steps 1\n\nidle\n"), 0);
   EXPECT_EQ(run.errors(), "vurn: test script, line 3: the program did not wait for a key within ten minutes\n");
-  EXPECT_NEAR(run.frontend().nowMs(), 600100, 200);
+  EXPECT_NEAR(run.frontend().nowMs(), controlRoomReachedMs() + 600100, 200);
 }
 
 TEST(ScriptedRun, ProgramStoppedOnADataErrorSaysSo) {

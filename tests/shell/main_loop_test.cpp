@@ -258,7 +258,7 @@ TEST_F(MainLoop, MoreThanFiveDamagedCompartmentsLoseTheBoat) {
     pass();
     FAIL() << "the boat was not lost";
   } catch (const LeaveFor& leave) {
-    EXPECT_EQ(leave.screen, ScreenId::loss);
+    EXPECT_EQ(leave.screen, ScreenId::playAgain);
   }
 }
 

@@ -1,11 +1,12 @@
 // A control room on a headless console: the sprites captured, the start values set and the
-// panel drawn, as a game shows it before its first pass.
+// panel drawn, as a game shows it before its first pass; an empty captain's log of its own.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "console/console.h"
 #include "console/headless.h"
+#include "scratch_log.h"
 #include "shell/control_room.h"
 #include "shell/game.h"
 #include "shell/sprite_capture.h"
@@ -22,6 +23,7 @@ class PanelFixture : public ::testing::Test {
     state.settings.soundOn = 1;
     state.screenState.horizonRow = 79;
     game.screen = ScreenId::controlRoom;
+    console.setFilePath("LOG1", scratchLog(std::string(VURN_TEST_OUTPUT) + "/shell"));
   }
 
   void drawPanel() { drawControlRoom(console, state); }

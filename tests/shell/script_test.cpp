@@ -26,9 +26,10 @@ TEST(Script, ReadsEveryCommandWithItsLine) {
       "shot start\n"
       "state after\n"
       "set damage[6] 1\n"
+      "screen log\n"
       "quit\n",
       "patrol.txt");
-  ASSERT_EQ(commands.size(), 10u);
+  ASSERT_EQ(commands.size(), 11u);
   EXPECT_EQ(commands[0].op, ScriptOp::key);
   EXPECT_EQ(commands[0].line, 2);
   EXPECT_EQ(commands[0].keys[0].ch, 'D');
@@ -42,7 +43,9 @@ TEST(Script, ReadsEveryCommandWithItsLine) {
   EXPECT_EQ(commands[7].op, ScriptOp::state);
   EXPECT_EQ(commands[8].field.index, (std::vector<int>{6}));
   EXPECT_EQ(commands[8].value, 1);
-  EXPECT_EQ(commands[9].op, ScriptOp::quit);
+  EXPECT_EQ(commands[9].screen, ScreenId::log);
+  EXPECT_EQ(commands[9].script, "patrol.txt");
+  EXPECT_EQ(commands[10].op, ScriptOp::quit);
 }
 
 struct KeyCase {
@@ -95,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"key", "key needs an argument"}, BadLine{"steps many", "steps needs a number of at least 0, not \"many\""},
                       BadLine{"wait -5", "wait needs a number of at least 0, not \"-5\""},
                       BadLine{"idle now", "idle takes no argument"},
+                      BadLine{"screen bridge", "unknown screen \"bridge\""},
                       BadLine{"set boatZ 1", "field \"boatZ\": no such field"},
                       BadLine{"set damage[9] 1", "field \"damage[9]\": index 9 is outside 0..8"},
                       BadLine{"set damage 1", "field \"damage\": takes 1 index, not 0"},

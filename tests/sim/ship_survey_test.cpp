@@ -167,7 +167,7 @@ TEST_F(Survey, CollisionsByDepthAndPeriscope) {
     try {
       survey();
     } catch (const LeaveFor& leave) {
-      lost = leave.screen == ScreenId::loss;
+      lost = leave.screen == ScreenId::playAgain;
     }
     EXPECT_EQ(lost, c.lost) << c.range << " " << c.depth;
     EXPECT_EQ(state.compartments.damage[6], c.periscopeDamage) << c.range << " " << c.depth;

@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/headless.h"
+#include "scratch_log.h"
 #include "shell/game.h"
 #include "shell/game_state.h"
 #include "sim/angles.h"
@@ -76,10 +77,12 @@ inline void measureRanges(GameState& state) {
   }
 }
 
-// A game on the headless console, with the random numbers seeded.
+// A game on the headless console, with the random numbers seeded and an empty captain's
+// log of its own.
 struct SimGame {
   explicit SimGame(GameState start = openSea()) : state(std::move(start)) {
     console.randomize(7);
+    console.setFilePath("LOG1", scratchLog(std::string(VURN_TEST_OUTPUT) + "/sim"));
   }
   HeadlessFrontend frontend;
   Console console{frontend};

@@ -3,7 +3,9 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "console/cursor_overlay.h"
@@ -28,6 +30,30 @@ std::vector<unsigned char> readRgb(const std::string& path, int& width, int& hei
 
 }  // namespace
 
+namespace {
+
+std::string comparePixels(const std::vector<unsigned char>& shot, const std::string& goldenPath, int width,
+                          int height) {
+  int goldenWidth = 0, goldenHeight = 0;
+  const auto golden = readRgb(goldenPath, goldenWidth, goldenHeight);
+  if (golden.empty()) return "cannot read " + goldenPath;
+  if (goldenWidth != width || goldenHeight != height) {
+    return goldenPath + " is " + std::to_string(goldenWidth) + "x" + std::to_string(goldenHeight);
+  }
+  int differ = 0;
+  std::string first;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
+      if (std::equal(&shot[at], &shot[at] + 3, &golden[at])) continue;
+      if (differ++ == 0) first = ", the first at (" + std::to_string(x) + "," + std::to_string(y) + ")";
+    }
+  }
+  return differ ? std::to_string(differ) + " pixels differ from " + goldenPath + first : "";
+}
+
+}  // namespace
+
 std::string compareWithGolden(const Screen& screen, const std::string& goldenPath,
                               const std::string& outPath) {
   writePng(screen, outPath);
@@ -35,24 +61,26 @@ std::string compareWithGolden(const Screen& screen, const std::string& goldenPat
     writePng(screen, goldenPath);
     return "regenerated";
   }
-  int width = 0, height = 0;
-  const auto golden = readRgb(goldenPath, width, height);
-  if (golden.empty()) return "cannot read " + goldenPath;
-  if (width != screen.width() || height != screen.height()) {
-    return goldenPath + " is " + std::to_string(width) + "x" + std::to_string(height);
-  }
-  int differ = 0;
-  std::string first;
+  std::vector<unsigned char> shot;
   const auto cursor = cursorBar(screen);  // pictures show the text cursor steady on
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
+  for (int y = 0; y < screen.height(); ++y) {
+    for (int x = 0; x < screen.width(); ++x) {
       const Rgb c = shownRgb(screen, cursor, x, y);
-      const unsigned char* g = &golden[(static_cast<std::size_t>(y) * width + x) * 3];
-      if (c.r == g[0] && c.g == g[1] && c.b == g[2]) continue;
-      if (differ++ == 0) first = ", the first at (" + std::to_string(x) + "," + std::to_string(y) + ")";
+      shot.insert(shot.end(), {c.r, c.g, c.b});
     }
   }
-  return differ ? std::to_string(differ) + " pixels differ from " + goldenPath + first : "";
+  return comparePixels(shot, goldenPath, screen.width(), screen.height());
+}
+
+std::string compareShotWithGolden(const std::string& shotPath, const std::string& goldenPath) {
+  if (std::getenv("VURN_REGENERATE_GOLDEN")) {
+    std::filesystem::copy_file(shotPath, goldenPath, std::filesystem::copy_options::overwrite_existing);
+    return "regenerated";
+  }
+  int width = 0, height = 0;
+  const auto shot = readRgb(shotPath, width, height);
+  if (shot.empty()) return "cannot read " + shotPath;
+  return comparePixels(shot, goldenPath, width, height);
 }
 
 }  // namespace vurn

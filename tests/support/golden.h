@@ -15,4 +15,7 @@ class Screen;
 std::string compareWithGolden(const Screen& screen, const std::string& goldenPath,
                               const std::string& outPath);
 
+// The same for a picture a scripted run has written at `shotPath`.
+std::string compareShotWithGolden(const std::string& shotPath, const std::string& goldenPath);
+
 }  // namespace vurn

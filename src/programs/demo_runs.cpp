@@ -1,0 +1,51 @@
+// The demonstration in a window, or headless from a script.
+#include "programs/demo_runs.h"
+
+#include <ostream>
+
+#include "console/console.h"
+#include "console/sdl/sdl_frontend.h"
+#include "programs/run_support.h"
+
+namespace vurn {
+
+int runHeadlessDemo(const DemoOptions& options, std::ostream& out, std::ostream& errors) {
+  try {
+    const std::string script = readScript(options.script);
+    HeadlessDemo demo(options.settings);
+    const int status = demo.run(script, options.script, errors);
+    if (!demo.frontend().handedOverTo().empty()) out << demo.frontend().handedOverTo() << '\n';
+    if (!options.soundLog.empty()) writeSoundLog(options.soundLog, demo.frontend().soundLog());
+    return status;
+  } catch (const std::exception& error) {
+    errors << "vurndemo: " << error.what() << '\n';
+    return 1;
+  }
+}
+
+int runWindowedDemo(const DemoOptions& options, std::ostream& errors) {
+  try {
+    SdlOptions window;
+    window.scale = options.scale;
+    window.integerScaling = options.integerScale;
+    window.fullscreen = options.fullscreen;
+    window.volume = options.volume;
+    window.mute = options.mute;
+    window.title = "VURN DEMONSTRATION";
+    auto frontend = makeSdlFrontend(window);
+    Console console(*frontend, demoTiming());
+    applyDemoFiles(console, options.settings);
+    setClockFromTheMachine(console);
+    GameState state;
+    Demo demo(console, state);
+    demo.gameOptions = options.settings.gameOptions;
+    runDemo(demo);
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  } catch (const std::exception& error) {
+    errors << "vurndemo: " << error.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace vurn

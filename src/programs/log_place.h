@@ -1,0 +1,22 @@
+// Where the player's captain's log lives: never the delivered "LOG1", which is game data
+// that a rebuild may replace, but a copy of it in the user's data folder.
+#pragma once
+
+#include <string>
+
+#include "programs/options.h"
+
+namespace vurn {
+
+// The game's folder among the user's data: $XDG_DATA_HOME/vurn when that is an absolute
+// path, else $HOME/.local/share/vurn; empty when neither can be used.
+std::string userDataFolder(const char* xdgDataHome, const char* home);
+
+// The log a run writes. --log FILE as given. Otherwise a windowed game keeps the player's
+// log in the user's data folder, copied there from the delivered one the first time; a
+// headless run starts each time from a fresh copy in its output folder, so that it never
+// touches the player's log and the same script gives the same files. Stops with a
+// ConsoleError naming the file when the log cannot be placed.
+std::string placeLog(const VurnOptions& options, const char* xdgDataHome, const char* home);
+
+}  // namespace vurn

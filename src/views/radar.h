@@ -1,0 +1,12 @@
+// The radar screen, opened by F6 from every screen that leaves that key on.
+#pragma once
+
+#include "shell/game.h"
+
+namespace vurn {
+
+// Draws the radar and runs its loop, a simulation step a pass, until a key other than "R"
+// and "5" hands over to the dispatcher; ends by leaving or returning to the control room.
+void showRadar(Game& game);
+
+}  // namespace vurn
