@@ -40,3 +40,8 @@ add_custom_command(
 list(APPEND VURN_DATA_OUTPUTS "${VURN_DATA_DIR}/LOG1")
 
 add_custom_target(vurn_data ALL DEPENDS ${VURN_DATA_OUTPUTS})
+
+# Installed: the data files and the captain's log as delivered (never the build tree's copy,
+# which keeps whatever was played).
+include(GNUInstallDirs)
+install(FILES ${VURN_DATA_FILES} ${VURN_DELIVERED_LOG} DESTINATION ${CMAKE_INSTALL_DATADIR}/vurn)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "baseline.h"
 #include "console/console.h"
 #include "console/headless.h"
 #include "console/sdl/frame.h"
@@ -32,6 +33,7 @@ void screenToWindowPixels(benchmark::State& state, vurn::ScreenMode mode) {
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * screen.width() * screen.height());
+  vurn::reportAgainstBaseline(state, mode == vurn::ScreenMode::Graphics320 ? "goal: under 50 us" : "no goal");
 }
 BENCHMARK_CAPTURE(screenToWindowPixels, graphics320, vurn::ScreenMode::Graphics320);
 BENCHMARK_CAPTURE(screenToWindowPixels, text80, vurn::ScreenMode::Text80);
@@ -50,7 +52,9 @@ void drawFreighter(benchmark::State& state) {
     console.draw(freighter, {}, "the freighter");
     benchmark::ClobberMemory();
   }
+  vurn::reportAgainstBaseline(state, "no goal");
 }
 BENCHMARK(drawFreighter);
+BENCHMARK(vurn::sineCosineBaseline);
 
 }  // namespace

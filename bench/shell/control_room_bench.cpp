@@ -2,12 +2,14 @@
 // dives and turns at speed with the needles moving.
 #include <benchmark/benchmark.h>
 
+#include "baseline.h"
 #include "console/console.h"
 #include "console/headless.h"
 #include "shell/control_room.h"
 #include "shell/game.h"
 #include "shell/key_traps.h"
 #include "shell/main_loop.h"
+#include "shell/periscope_view.h"
 #include "shell/sprite_capture.h"
 #include "shell/start_up.h"
 
@@ -43,6 +45,7 @@ void drawWholeControlRoom(benchmark::State& run) {
     drawControlRoom(b.console, b.state);
     benchmark::DoNotOptimize(b.console.screen().pixels().data());
   }
+  reportAgainstBaseline(run, "goal: under 60 us");
 }
 BENCHMARK(drawWholeControlRoom)->Unit(benchmark::kMicrosecond);
 
@@ -65,8 +68,41 @@ void controlRoomPass(benchmark::State& run) {
     b.state.screenState.needleTick = 2;
     mainLoopPass(b.game);
   }
+  reportAgainstBaseline(run, "goal: under 5 us");
 }
 BENCHMARK(controlRoomPass)->Unit(benchmark::kMicrosecond);
+
+// A freighter's outline, as the silhouette files give one.
+constexpr const char* freighter =
+    "BL40R80E4U2L6U3L10U4L4D4L24U6L4U8R2D8L2BL8U3L8D3L12H4D2F4"
+    "BR60BU3NU12NE6NH6BL30NU14NE8NH8BL20U5R6D5BR14U9R5D9";
+
+// Six ships close aboard in the trained field of view, drawn at scale 250.
+void periscopeViewSixShips(benchmark::State& run) {
+  Bench b;
+  auto& ships = b.state.shipTable;
+  for (auto& aspects : b.state.tables.silhouette) aspects.fill(freighter);
+  b.state.screenState.horizonRow = 79;
+  b.state.screenState.fovLow1 = -0.1f;
+  b.state.screenState.fovHigh1 = 0.7854f;
+  ships.sightCount = 6;
+  for (int i = 1; i <= 6; ++i) {
+    const int s = i + 2;
+    ships.sightList[i] = static_cast<float>(s);
+    ships.shipType[s] = static_cast<float>(2 + i);
+    ships.shipAspect[s] = 1;
+    ships.shipRelBearing[s] = 0.1f * static_cast<float>(i);
+    ships.shipScreenX[s] = 40.0f * static_cast<float>(i);
+    ships.shipScale[s] = 250;
+  }
+  for (auto _ : run) {
+    drawPeriscopeView(b.console, b.state);
+    benchmark::DoNotOptimize(b.console.screen().pixels().data());
+  }
+  reportAgainstBaseline(run, "goal: under 300 us");
+}
+BENCHMARK(periscopeViewSixShips)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sineCosineBaseline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vurn

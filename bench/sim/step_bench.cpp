@@ -1,12 +1,14 @@
 // The simulation step at full speed with all eight objects in sight: in a view (no
 // drawing) and on the control room, where a moving scene redraws the periscope view.
-// Run: build/bench/sim/sim_bench ; the figure is items_per_second, steps a second.
+// Run: build/bench/sim/sim_bench ; items_per_second is steps a second, x_baseline the time
+// of a step over the yardstick's (bench/baseline.h).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
+#include "baseline.h"
 #include "console/console.h"
 #include "console/headless.h"
 #include "shell/game.h"
@@ -61,7 +63,7 @@ GameState busyScene() {
 
 // Runs the step, putting the boat and the ships back every 50 steps so that they stay
 // in sight and the boat stays clear of trouble.
-void runSteps(benchmark::State& bench, float inView) {
+void runSteps(benchmark::State& bench, float inView, int torpedoes, const char* goal) {
   HeadlessFrontend frontend;
   Console console(frontend);
   console.screenMode(ScreenMode::Graphics320);
@@ -69,8 +71,18 @@ void runSteps(benchmark::State& bench, float inView) {
   console.randomize(7);
   GameState state = busyScene();
   state.screenState.inView = inView;
+  // Torpedoes running from the first tubes, fanned out towards the ships.
+  auto& arms = state.armament;
+  for (int t = 1; t <= torpedoes; ++t) {
+    arms.torpX[t] = state.ownBoat.boatX;
+    arms.torpY[t] = state.ownBoat.boatY;
+    arms.torpSpeed[t] = 45;
+    arms.torpCourse[t] = 0.9f + 0.1f * static_cast<float>(t);
+    arms.torpRun[t] = 1;
+  }
   const OwnBoat boat = state.ownBoat;
   const ShipTable ships = state.shipTable;
+  const Armament armament = state.armament;
   Game game{console, state, 0, 0, ScreenId::controlRoom, std::nullopt};
   int sinceReset = 0;
   for (auto _ : bench) {
@@ -78,17 +90,25 @@ void runSteps(benchmark::State& bench, float inView) {
       sinceReset = 0;
       state.ownBoat = boat;
       state.shipTable = ships;
+      state.armament = armament;
       state.mission.alertTimer = 0;
     }
     simulationStep(game);
   }
   if (state.shipTable.sightCount != 8) bench.SkipWithError("not every object was in sight");
   bench.SetItemsProcessed(static_cast<std::int64_t>(game.steps));
+  reportAgainstBaseline(bench, goal);
 }
 
-void stepInAView(benchmark::State& bench) { runSteps(bench, 1); }
-void stepOnTheControlRoom(benchmark::State& bench) { runSteps(bench, 0); }
+void stepInAView(benchmark::State& bench) { runSteps(bench, 1, 0, "no goal: without torpedoes"); }
+// The figure with a goal: every object in sight and two torpedoes running.
+void simulationStep(benchmark::State& bench) { runSteps(bench, 1, 2, "goal: under 1 us"); }
+void stepOnTheControlRoom(benchmark::State& bench) {
+  runSteps(bench, 0, 0, "no goal: redraws the periscope view");
+}
 
+BENCHMARK(sineCosineBaseline);
+BENCHMARK(simulationStep);
 BENCHMARK(stepInAView);
 BENCHMARK(stepOnTheControlRoom);
 

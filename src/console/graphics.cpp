@@ -131,9 +131,7 @@ void Graphics::boxFill(int x1, int y1, int x2, int y2, int colour) {
   const int right = std::min(std::max(x1, x2), screen_.width() - 1);
   const int top = std::max(std::min(y1, y2), 0);
   const int bottom = std::min(std::max(y1, y2), screen_.height() - 1);
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) screen_.setPixel(x, y, c);
-  }
+  for (int y = top; y <= bottom; ++y) screen_.fillSpan(y, left, right, c);
 }
 
 // A circle of the longer radius with the shorter axis squeezed. Below aspect 1 the

@@ -51,14 +51,12 @@ int Screen::border() const {
   }
 }
 
-int Screen::pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
-  return pixels_[static_cast<std::size_t>(y) * width_ + x];
-}
-
-void Screen::setPixel(int x, int y, int value) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<std::size_t>(y) * width_ + x] = static_cast<std::uint8_t>(storedValue(value));
+void Screen::fillSpan(int y, int left, int right, int value) {
+  left = std::max(left, 0);
+  right = std::min(right, width_ - 1);
+  if (y < 0 || y >= height_ || left > right) return;
+  const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+  std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(storedValue(value)));
   touch();
 }
 
@@ -67,17 +65,13 @@ void Screen::fill(int value) {
   touch();
 }
 
-int Screen::storedValue(int value) const {
-  switch (mode_) {
-    case ScreenMode::Graphics320: return value & 3;
-    case ScreenMode::Graphics640: return value > 0 ? 1 : 0;  // colours above 1 act as 1
-    default: return value & 15;
-  }
-}
-
 int Screen::colourIndex(int x, int y) const {
   const int value = pixel(x, y);
   if (value < 0) return border();
+  return valueColour(value);
+}
+
+int Screen::valueColour(int value) const {
   switch (mode_) {
     case ScreenMode::Graphics320:
       if ((value & 3) == 0) return background_;

@@ -51,15 +51,33 @@ class Screen {
   int border() const;
 
   // Pixel values: 0..3 in 320x200 graphics, 0..1 in 640x200, RGBI indices 0..15 in text modes.
-  int pixel(int x, int y) const;          // -1 off screen
-  void setPixel(int x, int y, int value); // ignored off screen; the value cut to the mode's range
-  int storedValue(int value) const;       // what setPixel keeps of a value in this mode
+  int pixel(int x, int y) const {         // -1 off screen
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+  }
+  // Ignored off screen; the value cut to the mode's range. Inline: drawing is mostly this.
+  void setPixel(int x, int y, int value) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = static_cast<std::uint8_t>(storedValue(value));
+    ++version_;
+  }
+  // Pixels left..right of row y set to one value, clipped to the screen.
+  void fillSpan(int y, int left, int right, int value);
+  int storedValue(int value) const {      // what setPixel keeps of a value in this mode
+    switch (mode_) {
+      case ScreenMode::Graphics320: return value & 3;
+      case ScreenMode::Graphics640: return value > 0 ? 1 : 0;  // colours above 1 act as 1
+      default: return value & 15;
+    }
+  }
   void fill(int value);
   std::vector<std::uint8_t>& pixels() { touch(); return pixels_; }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
   // The RGBI colour index (0..15) a pixel shows.
   int colourIndex(int x, int y) const;
+  // The RGBI colour index (0..15) a stored pixel value shows in the current mode and colours.
+  int valueColour(int value) const;
   Rgb rgb(int x, int y) const { return rgbiColour(colourIndex(x, y)); }
 
   // The cursor the text modes show over the picture (never drawn into the pixels).

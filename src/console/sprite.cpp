@@ -72,12 +72,13 @@ void placeSprite(Screen& screen, int x, int y, const Sprite& sprite, PutAction a
   const std::int64_t lastCol = std::min<std::int64_t>(sprite.width, std::int64_t{screen.width()} - x);
   const std::int64_t firstRow = std::max<std::int64_t>(0, -std::int64_t{y});
   const std::int64_t lastRow = std::min<std::int64_t>(sprite.height, std::int64_t{screen.height()} - y);
+  if (firstRow >= lastRow || firstCol >= lastCol) return;
+  std::vector<std::uint8_t>& pixels = screen.pixels();  // marks the screen changed, once
   for (std::int64_t row = firstRow; row < lastRow; ++row) {
-    const int sy = static_cast<int>(y + row);
+    std::uint8_t* line = pixels.data() + (y + row) * screen.width() + x;
+    const std::uint8_t* from = sprite.pixels.data() + row * sprite.width;
     for (std::int64_t col = firstCol; col < lastCol; ++col) {
-      const int sx = static_cast<int>(x + col);
-      const int value = sprite.pixels[static_cast<std::size_t>(row * sprite.width + col)] & mask;
-      screen.setPixel(sx, sy, combine(screen.pixel(sx, sy), value, action, mask));
+      line[col] = static_cast<std::uint8_t>(screen.storedValue(combine(line[col], from[col] & mask, action, mask)));
     }
   }
 }

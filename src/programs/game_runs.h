@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/headless.h"
+#include "programs/key_tape.h"
 #include "programs/options.h"
 #include "shell/game.h"
 
@@ -31,6 +32,8 @@ class HeadlessGame {
   // `opening`, when given, is carried out first, its faults named as lines of "opening".
   int run(std::string_view script, const std::string& scriptName, std::ostream& errors,
           std::string_view opening = {});
+  // Plays the options' recording back to where it ended; the exit status, as run() gives it.
+  int replay(std::ostream& errors);
 
   HeadlessFrontend& frontend() { return frontend_; }
   Console& console() { return *console_; }
@@ -38,14 +41,21 @@ class HeadlessGame {
   Game& game() { return *game_; }
 
  private:
+  // Runs the game to its end, whatever drives it.
+  int runToEnd(std::ostream& errors);
+
   VurnOptions options_;
+  std::string clock_;
   HeadlessFrontend frontend_;
+  KeyTape tape_;
   std::unique_ptr<Console> console_;
   std::unique_ptr<GameState> state_;
   std::unique_ptr<Game> game_;
 };
 
-// `vurn --headless`: reads the script file, runs it, writes the sound log if asked.
+// `vurn --headless`: reads the script file, runs it (or plays the recording back, then writes
+// the last picture and state as replay.png and replay.json in the out folder), writes the
+// sound log if asked.
 int runHeadless(const VurnOptions& options, std::ostream& errors);
 
 // `vurn`: the game in a window until the player ends it or closes the window.
@@ -54,5 +64,8 @@ int runWindowed(const VurnOptions& options, std::ostream& errors);
 // Points the console at the data folder and at the captain's log the run writes (see
 // placeLog), copying the delivered log there first when needed.
 void applyFileOptions(Console& console, const VurnOptions& options);
+
+// The console's timing at the options' pace.
+Timing timingOf(const VurnOptions& options);
 
 }  // namespace vurn

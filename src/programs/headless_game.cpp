@@ -4,12 +4,14 @@
 #include <ostream>
 
 #include "console/console.h"
+#include "console/png.h"
 #include "programs/game_runs.h"
 #include "programs/game_screens.h"
 #include "programs/log_place.h"
 #include "programs/run_support.h"
 #include "programs/program_settings.h"
 #include "shell/script_runner.h"
+#include "shell/state_dump.h"
 
 namespace vurn {
 
@@ -18,15 +20,24 @@ void applyFileOptions(Console& console, const VurnOptions& options) {
   console.setFilePath("LOG1", placeLog(options, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }
 
+Timing timingOf(const VurnOptions& options) {
+  Timing timing;
+  timing.passMs = options.passMs;
+  return timing;
+}
+
 HeadlessGame::HeadlessGame(const VurnOptions& options)
     : options_(options),
-      console_(std::make_unique<Console>(frontend_)),
+      clock_(options_.clock),
+      tape_(options_, clock_),
+      console_(std::make_unique<Console>(tape_.wrap(frontend_, [this] { return game_ ? game_->steps : 0; }),
+                                         timingOf(options_))),
       state_(std::make_unique<GameState>()),
       game_(std::make_unique<Game>(Game{*console_, *state_})) {
   applyFileOptions(*console_, options_);
-  console_->setClock(options_.clock.substr(0, 10), options_.clock.substr(11));
+  console_->setClock(clock_.substr(0, 10), clock_.substr(11));
   game_->seed = options_.seed;
-  applyProgramSettings(*state_);
+  applyProgramSettings(*state_, options_);
 }
 
 HeadlessGame::~HeadlessGame() = default;
@@ -40,6 +51,17 @@ int HeadlessGame::run(std::string_view script, const std::string& scriptName, st
     commands.insert(commands.end(), rest.begin(), rest.end());
     ScriptRunner runner(*game_, frontend_, std::move(commands), options_.outFolder, scriptName);
     runner.attach();
+    return runToEnd(errors);
+  } catch (const std::exception& error) {
+    errors << "vurn: " << error.what() << '\n';
+    return 1;
+  }
+}
+
+int HeadlessGame::replay(std::ostream& errors) { return runToEnd(errors); }
+
+int HeadlessGame::runToEnd(std::ostream& errors) {
+  try {
     runGame(*game_, gameScreens());
   } catch (const ProgramEnd& end) {
     frontend_.onWait = nullptr;
@@ -53,9 +75,16 @@ int HeadlessGame::run(std::string_view script, const std::string& scriptName, st
 
 int runHeadless(const VurnOptions& options, std::ostream& errors) {
   try {
-    const std::string script = readScript(options.script);
     HeadlessGame game(options);
-    int status = game.run(script, options.script, errors);
+    int status = 0;
+    if (options.replay.empty()) {
+      status = game.run(readScript(options.script), options.script, errors);
+    } else {
+      status = game.replay(errors);
+      std::filesystem::create_directories(options.outFolder);
+      writePng(game.console().screen(), options.outFolder + "/replay.png");
+      writeStateJson(game.game(), options.outFolder + "/replay.json");
+    }
     if (!options.soundLog.empty()) writeSoundLog(options.soundLog, game.frontend().soundLog());
     return status;
   } catch (const std::exception& error) {

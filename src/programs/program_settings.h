@@ -2,17 +2,20 @@
 // read from, and putting them into the game state.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "programs/options.h"
 
 namespace vurn {
 
 struct GameState;
 
 // The word the chart's hidden relocation asks for: VURN_CHART_PASSWORD when it is set and
-// not empty, else the shipped word.
-std::string chartPasswordSetting();
+// not empty, else the configuration file's word when it gives one, else the shipped word.
+std::string chartPasswordSetting(const std::optional<std::string>& fileWord = std::nullopt);
 
 // Puts every program setting into the state, once, before the first game.
-void applyProgramSettings(GameState& state);
+void applyProgramSettings(GameState& state, const VurnOptions& options = {});
 
 }  // namespace vurn

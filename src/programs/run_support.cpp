@@ -23,14 +23,18 @@ void writeSoundLog(const std::string& path, const std::string& log) {
   if (!file) throw ConsoleError("cannot write the sound log \"" + path + "\"");
 }
 
-void setClockFromTheMachine(Console& console) {
+std::string machineClock() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  char date[16], time[16];
-  std::strftime(date, sizeof date, "%m-%d-%Y", &local);
-  std::strftime(time, sizeof time, "%H:%M:%S", &local);
-  console.setClock(date, time);
+  char clock[32];
+  std::strftime(clock, sizeof clock, "%m-%d-%Y %H:%M:%S", &local);
+  return clock;
+}
+
+void setClockFromTheMachine(Console& console) {
+  const std::string clock = machineClock();
+  console.setClock(clock.substr(0, 10), clock.substr(11));
 }
 
 }  // namespace vurn

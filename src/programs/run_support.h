@@ -12,6 +12,8 @@ class Console;
 std::string readScript(const std::string& path);
 // ConsoleError naming the file when it cannot be written.
 void writeSoundLog(const std::string& path, const std::string& log);
+// The machine's date and time of day, "MM-DD-YYYY HH:MM:SS".
+std::string machineClock();
 // The machine's date and time of day start the console's clock.
 void setClockFromTheMachine(Console& console);
 

@@ -1,23 +1,33 @@
-// The game program: options, then the game in a window or a scripted headless run.
+// The game program: settings (configuration file, then command line), then the game in a
+// window or a scripted headless run.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
+#include "programs/config_file.h"
 #include "programs/game_runs.h"
 #include "programs/options.h"
 
 int main(int argc, char** argv) {
   using namespace vurn;
+  const std::vector<std::string> args(argv + 1, argv + argc);
   VurnOptions options;
   try {
-    options = parseVurnOptions(std::vector<std::string>(argv + 1, argv + argc));
+    // A headless run stays the same on every machine: no player's settings reach it.
+    VurnOptions settings;
+    if (!asksHeadless(args)) readConfigFile(configPath(), settings);
+    options = parseVurnOptions(args, settings);
   } catch (const ConsoleError& error) {
     std::cerr << "vurn: " << error.what() << '\n';
     return 2;
   }
   if (options.help) {
     std::cout << vurnUsage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "vurn " << vurnVersion() << '\n';
     return 0;
   }
   if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder(argv[0]);

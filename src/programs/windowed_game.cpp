@@ -1,4 +1,6 @@
 // The game in a window, as a player runs it.
+#include <optional>
+#include <string>
 #include <ostream>
 
 #include "console/console.h"
@@ -10,23 +12,28 @@
 
 namespace vurn {
 
-int runWindowed(const VurnOptions& options, std::ostream& errors) {
+int runWindowed(const VurnOptions& given, std::ostream& errors) {
   try {
+    VurnOptions options = given;
+    std::string clock = machineClock();
+    KeyTape tape(options, clock);
     SdlOptions window;
     window.scale = options.scale;
     window.integerScaling = options.integerScale;
     window.fullscreen = options.fullscreen;
     window.volume = options.volume;
     window.mute = options.mute;
+    if (tape.replaying()) window.title = "VURN - replay";
     auto frontend = makeSdlFrontend(window);
-    Console console(*frontend);
-    applyFileOptions(console, options);
-    setClockFromTheMachine(console);
     GameState state;
-    applyProgramSettings(state);
-    Game game{console, state};
-    game.seed = options.seed;
-    runGame(game, gameScreens());
+    std::optional<Game> game;
+    Console console(tape.wrap(*frontend, [&game] { return game ? game->steps : 0; }), timingOf(options));
+    applyFileOptions(console, options);
+    applyProgramSettings(state, options);
+    console.setClock(clock.substr(0, 10), clock.substr(11));
+    game.emplace(Game{console, state});
+    game->seed = options.seed;
+    runGame(*game, gameScreens());
   } catch (const ProgramEnd& end) {
     return end.status;
   } catch (const std::exception& error) {

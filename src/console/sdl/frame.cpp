@@ -17,25 +17,34 @@ std::uint32_t argb(Rgb c) {
 
 }  // namespace
 
+std::array<std::uint32_t, 16> valueColours(const Screen& screen) {
+  std::array<std::uint32_t, 16> colours{};
+  for (int value = 0; value < 16; ++value) colours[value] = argb(rgbiColour(screen.valueColour(value)));
+  return colours;
+}
+
 void screenToArgb(const Screen& screen, std::vector<std::uint32_t>& out) {
-  const int width = screen.width();
-  const int height = screen.height();
   const std::vector<std::uint8_t>& pixels = screen.pixels();
   out.resize(pixels.size());
-  // Every pixel of one value shows the same colour, so the registers are asked once a value.
-  std::array<std::uint32_t, 256> colour{};
-  std::array<bool, 256> known{};
-  for (int y = 0; y < height; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * width;
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t value = pixels[row + x];
-      if (!known[value]) {
-        colour[value] = argb(rgbiColour(screen.colourIndex(x, y)));
-        known[value] = true;
-      }
-      out[row + x] = colour[value];
-    }
-  }
+  // Every pixel of one value shows the same colour: one look-up a pixel.
+  const std::array<std::uint32_t, 16> colours = valueColours(screen);
+  std::uint32_t* to = out.data();
+  for (std::uint8_t value : pixels) *to++ = colours[value & 15];
+}
+
+bool ShownPicture::differs(const Screen& screen) const {
+  return screen.width() != width_ || screen.height() != height_ ||
+         argb(rgbiColour(screen.border())) != border_ || valueColours(screen) != colours_ ||
+         screen.cursor() != cursor_ || screen.pixels() != pixels_;
+}
+
+void ShownPicture::take(const Screen& screen) {
+  width_ = screen.width();
+  height_ = screen.height();
+  border_ = argb(rgbiColour(screen.border()));
+  colours_ = valueColours(screen);
+  pixels_ = screen.pixels();
+  cursor_ = screen.cursor();
 }
 
 PictureRect pictureRect(int outWidth, int outHeight, int screenWidth, int screenHeight, bool integer) {

@@ -85,6 +85,13 @@ void SdlAudio::render(float* out, int frames) {
     synced_ = true;
   }
   catchUp_ = std::clamp(behind / catchUpMs, -maxCatchUp, maxCatchUp);
+  // Most of the time the speaker is silent: no tone to make, no ramp to finish.
+  const double bufferEndMs = audioMs_ + frames * 1000.0 / rate_ * (1.0 + catchUp_);
+  if (level_ <= 0 && (tones_.empty() || tones_.front().startMs >= bufferEndMs)) {
+    std::fill(out, out + frames, 0.0f);
+    audioMs_ = bufferEndMs;
+    return;
+  }
   for (int i = 0; i < frames; ++i) out[i] = nextSample();
 }
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "console/sdl/frame.h"
 #include "console/sdl/sdl_audio.h"
 #include "console/sdl/sdl_keys.h"
+#include "console/sdl/timings.h"
 
 namespace vurn {
 
@@ -40,17 +42,27 @@ class SdlFrontend : public Frontend {
   void present(const Screen& screen);
   void screenshot(const Screen& screen);
   void toggleFullscreen();
+  double realMs() const;
 
   SdlOptions options_;
   Uint64 startCount_ = 0;
   double countsPerMs_ = 1;
+  // The console clock runs as the headless one does, moved only by waits: a wait ends at
+  // the moment it was asked for, or where it began when a key ends it. The program then sees
+  // the same clock readings in a window as in a replay of it. The real clock runs ahead of
+  // it by the time the program spends between waits, which the next wait takes back.
+  double now_ = 0;
+  std::atomic<double> lagMs_{0};  // real minus console clock, for the audio thread
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;
   std::vector<std::uint32_t> frame_;
-  std::uint64_t presentedVersion_ = ~std::uint64_t{0};
+  ShownPicture shown_;          // the picture last presented
+  std::uint64_t checkedVersion_ = ~std::uint64_t{0};  // the screen's version last compared with it
+  bool pending_ = false;        // the screen shows something the window does not
   bool redraw_ = true;          // the window lost its picture (shown, resized, exposed)
+  bool keySinceShown_ = false;  // a key arrived since the last picture (for the timing report)
   bool cursorShown_ = false;    // the presented picture has the blinking text cursor on
   double framePeriodMs_ = 1000.0 / 60.0;
   double nextPresentMs_ = 0;
@@ -59,8 +71,8 @@ class SdlFrontend : public Frontend {
   std::unique_ptr<SdlAudio> audio_;
 };
 
-// How often a run of short waits reads the window's events.
-constexpr int eventPeriodMs = 8;
+// How often the window's events are read while the program waits.
+constexpr int eventPeriodMs = 20;
 
 [[noreturn]] void sdlFailure(const char* what) {
   throw ConsoleError(std::string("cannot open the window: ") + what + ": " + SDL_GetError());
@@ -100,7 +112,8 @@ SdlFrontend::SdlFrontend(const SdlOptions& options) : options_(options) {
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) {
     framePeriodMs_ = 1000.0 / mode.refresh_rate;
   }
-  if (!options.mute) audio_ = std::make_unique<SdlAudio>(options.volume, [this] { return nowMs(); });
+  // The speaker's timeline follows the console clock, which tones are stamped with.
+  if (!options.mute) audio_ = std::make_unique<SdlAudio>(options.volume, [this] { return realMs() - lagMs_.load(); });
 }
 
 SdlFrontend::~SdlFrontend() {
@@ -111,7 +124,9 @@ SdlFrontend::~SdlFrontend() {
   SDL_Quit();
 }
 
-double SdlFrontend::nowMs() {
+double SdlFrontend::nowMs() { return now_; }
+
+double SdlFrontend::realMs() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - startCount_) / countsPerMs_;
 }
 
@@ -126,23 +141,34 @@ void SdlFrontend::silence(double atMs) {
 void SdlFrontend::waitUntil(double untilMs, const Screen& screen, KeySink& keys, bool returnOnKey) {
   bool gotKey = false;
   while (true) {
-    double now = nowMs();
+    const double now = realMs();
+    if (screen.version() != checkedVersion_) {
+      checkedVersion_ = screen.version();
+      pending_ = shown_.differs(screen);
+    }
+    // The blinking cursor is laid over the picture, so its turns are changes of their own.
     const bool cursorBlinks = cursorBar(screen).has_value();
-    const bool changed = redraw_ || screen.version() != presentedVersion_ ||
-                         cursorShown_ != (cursorBlinks && cursorBlinkOn(now));
+    const bool changed = redraw_ || pending_ || cursorShown_ != (cursorBlinks && cursorBlinkOn(now));
     // At most one picture a display frame; a change inside the frame waits for the next.
     if (changed && now >= nextPresentMs_) present(screen);
-    if (now >= untilMs || (returnOnKey && gotKey)) return;
+    if (returnOnKey && gotKey) return;
+    if (now >= untilMs) {
+      now_ = std::max(now_, untilMs);
+      lagMs_.store(now - now_);
+      return;
+    }
     double wake = untilMs;
     if (changed && nextPresentMs_ > now) wake = std::min(wake, nextPresentMs_);
     if (cursorBlinks) wake = std::min(wake, nextCursorBlinkMs(now));
     // Whole milliseconds, rounded up so that a fraction still sleeps.
     const int timeout = std::max(1, static_cast<int>(std::ceil(wake - now)));
-    // Reading the window's events costs far more than sleeping, and the programs poll every
-    // millisecond while they wait for a key: short waits just sleep, and the events are read
-    // every few milliseconds, which no player notices.
+    // Reading the window's events costs a dozen calls to the display server, sleeping one:
+    // the console waits in slices of 10 ms, and polls every millisecond while it waits for a
+    // key. So the events are read at most every 20 ms (a key still reaches the game within
+    // its pass), sleeping on them when they are due, and in between the wait just sleeps.
     if (now - lastEventsMs_ < eventPeriodMs) {
-      SDL_Delay(static_cast<Uint32>(std::min(timeout, eventPeriodMs)));
+      const int untilEvents = static_cast<int>(std::ceil(lastEventsMs_ + eventPeriodMs - now));
+      SDL_Delay(static_cast<Uint32>(std::max(1, std::min(timeout, untilEvents))));
       continue;
     }
     lastEventsMs_ = now;
@@ -177,6 +203,7 @@ void SdlFrontend::handle(const SDL_Event& event, const Screen& screen, KeySink& 
         if (event.key.repeat == 0) screenshot(screen);
         return;
       }
+      keySinceShown_ = true;
       if (std::optional<KeyEvent> k = keys_.keyDown(key)) {
         keys.keyPressed(*k);
         gotKey = true;
@@ -195,7 +222,7 @@ void SdlFrontend::handle(const SDL_Event& event, const Screen& screen, KeySink& 
 }
 
 void SdlFrontend::present(const Screen& screen) {
-  const double start = nowMs();
+  const double start = realMs();
   if (texture_ == nullptr || textureWidth_ != screen.width()) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -219,10 +246,15 @@ void SdlFrontend::present(const Screen& screen) {
   SDL_Rect target{r.x, r.y, r.width, r.height};
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
-  presentedVersion_ = screen.version();
+  shown_.take(screen);
+  pending_ = false;
   redraw_ = false;
-  const double end = nowMs();
+  const double end = realMs();
   nextPresentMs_ = start + framePeriodMs_;
+  if (timingsWanted() && (stats.presents == 0 || keySinceShown_)) {
+    reportTiming(stats.presents == 0 ? "shown" : "key-shown");
+  }
+  keySinceShown_ = false;
   if (stats.presents++ == 0) {
     stats.firstPresentMs = end - start;
   } else {

@@ -1,4 +1,5 @@
-// The window's picture: the screen's colours pixel for pixel, and its 4:3 place in the window.
+// The window's picture: the screen's colours pixel for pixel, a new frame only for a visible
+// change, and its 4:3 place in the window.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -30,6 +31,39 @@ TEST(Frame, EveryPixelShowsTheColourItsRegistersGive) {
       }
     }
   }
+}
+
+// The idle control room redraws its needles in place every pass: the same picture costs no
+// frame, while a pixel, a colour register or the border changed is shown.
+TEST(Frame, OnlyAVisibleChangeAsksForANewFrame) {
+  Screen screen;
+  screen.setMode(ScreenMode::Graphics320);
+  screen.setGraphicsColours(1, 0);
+  screen.setPixel(0, 0, 1);
+  ShownPicture shown;
+  EXPECT_TRUE(shown.differs(screen));  // nothing shown yet
+  shown.take(screen);
+  screen.setPixel(10, 10, 3);
+  screen.setPixel(10, 10, 0);  // drawn and erased: the version moved, the picture did not
+  EXPECT_FALSE(shown.differs(screen));
+
+  Screen pixel = screen;
+  pixel.setPixel(319, 199, 2);
+  Screen palette = screen;
+  palette.setGraphicsColours(1, 1);
+  Screen background = screen;
+  background.setGraphicsColours(4, 0);  // the border too
+  Screen mode = screen;
+  mode.setMode(ScreenMode::Text40);
+  for (const Screen* changed : {&pixel, &palette, &background, &mode}) EXPECT_TRUE(shown.differs(*changed));
+
+  // In a text mode the cursor lies over the picture: moving it is a change.
+  shown.take(mode);
+  Screen cursor = mode;
+  CursorRegister moved = cursor.cursor();
+  moved.column += 1;
+  cursor.setCursor(moved);
+  EXPECT_TRUE(shown.differs(cursor));
 }
 
 struct PlaceCase {
