@@ -28,6 +28,7 @@ TEST_F(NewGame, PlaysMusicAsTheFirstGameDid) {
   console.play("T200O2L16MSMBCP4");
   console.keyTrap(0, TrapState::On);
   state.settings.difficulty = 4;
+  answers({" "});  // the new orders read
   EXPECT_EQ(run(startNewGame), ScreenId::controlRoom);
   console.play("CP4");
   EXPECT_EQ(lastTones(frontend.soundLog(), 3), lastTones(freshFrontend.soundLog(), 3));

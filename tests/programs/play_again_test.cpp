@@ -13,7 +13,7 @@ namespace {
 // Options changed from the menu's start values, and a boat far from where a game starts,
 // then the air run out.
 constexpr const char* lastGameThenNoAir =
-    "set difficulty 7\nset runSpeed 3\nset soundOn 0\nset timeOfDay 0\nset mapBackground 1\n"
+    "key SPACE\nsteps 1\nset difficulty 7\nset runSpeed 3\nset soundOn 0\nset timeOfDay 0\nset mapBackground 1\n"
     "set pcJunior 1\nset hiddenItem8 1\nset torpedoes 3\nset boatX 20000\nset oxygen 100\n"
     "idle\nstate asking\n";
 
@@ -56,7 +56,7 @@ TEST(PlayAgain, CapitalYStartsANewGameWithEverythingAtItsStart) {
   const std::string logFile = run.outFolder() + "/LOG1-PlayAgain.CapitalYStartsANewGameWithEverythingAtItsStart";
   fillLog(logFile);
   ASSERT_EQ(readLog(logFile).sunk, 2);
-  ASSERT_EQ(run.run(std::string(lastGameThenNoAir) + "key Y\nsteps 2\nstate again\n"), 0) << run.errors();
+  ASSERT_EQ(run.run(std::string(lastGameThenNoAir) + "key Y\nidle\nkey SPACE\nsteps 2\nstate again\n"), 0) << run.errors();
   EXPECT_TRUE(std::filesystem::exists(run.outFolder() + "/again.json"));
   EXPECT_EQ(run.game().screen, ScreenId::controlRoom);
   const GameState& state = run.state();
@@ -100,7 +100,7 @@ TEST(PlayAgain, TheQuestionStandsOnTheScreen) {
 
 TEST(CoverScreenRun, EscapeThenSShowsItAndAnyKeyGoesOnWithTheGame) {
   ScriptedGame run;
-  ASSERT_EQ(run.run("key E\nkey F1\nsteps 10\nkey ESC\nidle\nkey S\nidle\nshot cover_screen\nkey y\nsteps 3\n"), 0)
+  ASSERT_EQ(run.run("key SPACE\nsteps 1\nkey E\nkey F1\nsteps 10\nkey ESC\nidle\nkey S\nidle\nshot cover_screen\nkey y\nsteps 3\n"), 0)
       << run.errors();
   EXPECT_EQ(run.game().screen, ScreenId::controlRoom);
   EXPECT_EQ(run.game().console.screen().mode(), ScreenMode::Graphics320);
@@ -110,7 +110,7 @@ TEST(CoverScreenRun, EscapeThenSShowsItAndAnyKeyGoesOnWithTheGame) {
 
 TEST(CoverScreenRun, CapitalYEndsTheProgramWithStatusZero) {
   ScriptedGame run;
-  EXPECT_EQ(run.run("key ESC\nidle\nkey S\nidle\nkey Y\nsteps 5\nstate after-cover\n"), 0) << run.errors();
+  EXPECT_EQ(run.run("key SPACE\nsteps 1\nkey ESC\nidle\nkey S\nidle\nkey Y\nsteps 5\nstate after-cover\n"), 0) << run.errors();
   EXPECT_EQ(run.game().console.screen().mode(), ScreenMode::Graphics640);
   EXPECT_EQ(run.game().screen, ScreenId::cover);
 }
