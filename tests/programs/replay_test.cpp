@@ -46,7 +46,7 @@ TEST(Replay, ARecordedPatrolPlaysBackToTheSameStateAndPicture) {
   recorded.reset();  // closes the recording
 
   const Recording recording = readRecording(recordOptions.record);
-  EXPECT_EQ(recording.keys.size(), 7u);
+  EXPECT_EQ(recording.keys.size(), 9u);
   EXPECT_EQ(recording.seed, 7);
   EXPECT_EQ(recording.clock, "03-15-1943 06:30:07");
   ASSERT_TRUE(recording.closedAt.has_value());
