@@ -112,7 +112,7 @@ class FaultTable : public ::testing::TestWithParam<FaultRow> {
     options.logFile = log.string();
     options.outFolder = root.string();
     HeadlessGame game(options);
-    return game.run("steps 3\n", "fault script", errors);
+    return game.run("steps 3\n", "fault script", errors, throughRadioRoom);
   }
 
   fs::path root, folder, log;

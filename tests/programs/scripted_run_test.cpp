@@ -76,9 +76,10 @@ TEST(ScriptedRun, ExitQuestionIsWaitedOnAndYesEndsTheProgram) {
   EXPECT_EQ(run.game().console.screen().mode(), ScreenMode::Graphics640);
 }
 
-TEST(ScriptedRun, ScreensNotYetBuiltLeadBackToTheControlRoom) {
+TEST(ScriptedRun, TabOpensTheMenuAndReturnLeavesIt) {
   ScriptedGame run;
-  ASSERT_EQ(run.run("key TAB\nsteps 2\n"), 0) << run.errors();
+  ASSERT_EQ(run.run("key TAB\nscreen menu\nkey ENTER\nscreen controlRoom\nsteps 2\n"), 0)
+      << run.errors();
   EXPECT_EQ(run.game().screen, ScreenId::controlRoom);
   EXPECT_EQ(run.state().screenState.inView, 0);
 }
