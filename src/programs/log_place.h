@@ -1,5 +1,5 @@
 // Where the player's captain's log lives: never the delivered "LOG1", which is game data
-// that a rebuild may replace, but a copy of it in the user's data folder.
+// that a new build may replace, but a copy of it in the user's data folder.
 #pragma once
 
 #include <string>
