@@ -16,15 +16,9 @@ DemoOptions parseDemoOptions(const std::vector<std::string>& list) {
     else if (option == "--headless") o.headless = true;
     else if (option == "--data") s.dataFolder = args.value(option);
     else if (option == "--log") s.logFile = args.value(option);
-    else if (option == "--scale") o.scale = args.number(option, 1, 16);
-    else if (option == "--integer-scale") o.integerScale = true;
-    else if (option == "--fullscreen") o.fullscreen = true;
-    else if (option == "--volume") o.volume = args.number(option, 0, 100);
-    else if (option == "--mute") o.mute = true;
-    else if (option == "--script") o.script = args.value(option);
+    else if (readSharedOption(args, option, o)) continue;
     else if (option == "--clock") s.clock = args.value(option);
     else if (option == "--out") s.outFolder = args.value(option);
-    else if (option == "--sound-log") o.soundLog = args.value(option);
     else throw ConsoleError("unknown option \"" + option + "\" (try --help)");
   }
   checkClock(s.clock);

@@ -34,6 +34,22 @@ class Args {
   std::size_t at_ = 0;
 };
 
+// Reads an option both programs take alike: the window's (scale, integer scaling, full
+// screen, volume, mute) and a headless run's script and sound log. False when `option` is
+// none of them, so each program goes on with its own.
+template <typename Options>
+bool readSharedOption(Args& args, const std::string& option, Options& o) {
+  if (option == "--scale") o.scale = args.number(option, 1, 16);
+  else if (option == "--integer-scale") o.integerScale = true;
+  else if (option == "--fullscreen") o.fullscreen = true;
+  else if (option == "--volume") o.volume = args.number(option, 0, 100);
+  else if (option == "--mute") o.mute = true;
+  else if (option == "--script") o.script = args.value(option);
+  else if (option == "--sound-log") o.soundLog = args.value(option);
+  else return false;
+  return true;
+}
+
 // "MM-DD-YYYY HH:MM:SS", the form the console's clock starts from.
 inline void checkClock(const std::string& clock) {
   const bool shaped = clock.size() == 19 && clock[2] == '-' && clock[5] == '-' && clock[10] == ' ' &&

@@ -22,15 +22,9 @@ VurnOptions parseVurnOptions(const std::vector<std::string>& list, VurnOptions b
     else if (option == "--seed") o.seed = args.number(option, -2147483647, 2147483647);
     else if (option == "--data") o.dataFolder = args.value(option);
     else if (option == "--log") o.logFile = args.value(option);
-    else if (option == "--scale") o.scale = args.number(option, 1, 16);
-    else if (option == "--integer-scale") o.integerScale = true;
-    else if (option == "--fullscreen") o.fullscreen = true;
-    else if (option == "--volume") o.volume = args.number(option, 0, 100);
-    else if (option == "--mute") o.mute = true;
-    else if (option == "--script") o.script = args.value(option);
+    else if (readSharedOption(args, option, o)) continue;
     else if (option == "--clock") o.clock = args.value(option);
     else if (option == "--out") o.outFolder = args.value(option);
-    else if (option == "--sound-log") o.soundLog = args.value(option);
     else throw ConsoleError("unknown option \"" + option + "\" (try --help)");
   }
   checkClock(o.clock);
