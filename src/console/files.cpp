@@ -1,9 +1,12 @@
 // Sequential files read field by field and random-access files of fixed-length records.
 #include "console/files.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -27,7 +30,12 @@ std::string reasonFor(int error) {
     case EACCES:
     case EPERM: return "permission denied";
     case ENOSPC: return "disk full";
-    default: return std::strerror(error);
+    default: {
+      // The system's wording, begun in lower case like the rest of the message.
+      std::string reason = std::strerror(error);
+      if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+      return reason;
+    }
   }
 }
 
@@ -175,6 +183,8 @@ RandomFile::RandomFile(std::string name, std::string path, int recordLength)
   file_ = std::fopen(path_.c_str(), "r+b");
   if (file_ == nullptr && errno == ENOENT) file_ = std::fopen(path_.c_str(), "w+b");
   if (file_ == nullptr) fail(name_, reasonFor(errno) + " (" + path_ + ")");
+  // Unbuffered: a record goes to the file in one write, and nothing of a failed one lingers.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
   buffer_.assign(static_cast<std::size_t>(recordLength_), '\0');
 }
 
@@ -249,7 +259,7 @@ void RandomFile::get(int record) {
   if (std::ferror(file_) != 0) {
     const int error = errno;
     std::clearerr(file_);
-    fail(name_, reasonFor(error));
+    fail(name_, reasonFor(error) + " (" + path_ + ")");
   }
   std::clearerr(file_);
   std::fill(buffer_.begin() + static_cast<std::ptrdiff_t>(got), buffer_.end(), '\0');
@@ -257,20 +267,32 @@ void RandomFile::get(int record) {
 
 void RandomFile::put(int record) {
   seekRecord(record);
+  const off_t lengthBefore = length();
   errno = 0;
   const std::size_t written = std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
   const bool flushed = written == buffer_.size() && std::fflush(file_) == 0;
   if (!flushed) {
     const int error = errno != 0 ? errno : ENOSPC;
     std::clearerr(file_);
-    fail(name_, reasonFor(error));
+    // A record written past the end that did not fit (a full disk) is taken back whole, so
+    // the file never ends in half a record.
+    if (lengthBefore >= 0 && length() > lengthBefore) {
+      [[maybe_unused]] const int undone = ftruncate(fileno(file_), lengthBefore);
+    }
+    fail(name_, reasonFor(error) + " (" + path_ + ")");
   }
+}
+
+off_t RandomFile::length() const {
+  struct stat status {};
+  if (file_ == nullptr || fstat(fileno(file_), &status) != 0) return -1;
+  return status.st_size;
 }
 
 void RandomFile::close() {
   if (file_ == nullptr) return;
   const int result = std::fclose(std::exchange(file_, nullptr));
-  if (result != 0) fail(name_, reasonFor(errno));
+  if (result != 0) fail(name_, reasonFor(errno) + " (" + path_ + ")");
 }
 
 // ---- two-byte integers ----

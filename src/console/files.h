@@ -3,6 +3,8 @@
 // the program with a ConsoleError that names the file and the fault.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -55,6 +57,7 @@ class RandomFile {
  private:
   const std::pair<int, int>& findField(std::string_view field) const;
   void seekRecord(int record);
+  off_t length() const;  // the file's length in bytes; -1 if it cannot be told
 
   std::string name_;
   std::string path_;

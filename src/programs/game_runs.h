@@ -65,6 +65,10 @@ int runWindowed(const VurnOptions& options, std::ostream& errors);
 // placeLog), copying the delivered log there first when needed.
 void applyFileOptions(Console& console, const VurnOptions& options);
 
+// Opens the captain's log before play: a log the game cannot write stops the run with a
+// ConsoleError; a damaged one is named in a warning on `errors` and played on.
+void checkCaptainsLog(Console& console, std::ostream& errors);
+
 // The console's timing at the options' pace.
 Timing timingOf(const VurnOptions& options);
 

@@ -10,6 +10,7 @@
 #include "programs/log_place.h"
 #include "programs/run_support.h"
 #include "programs/program_settings.h"
+#include "records/log_file.h"
 #include "shell/script_runner.h"
 #include "shell/state_dump.h"
 
@@ -18,6 +19,11 @@ namespace vurn {
 void applyFileOptions(Console& console, const VurnOptions& options) {
   console.setDataFolder(options.dataFolder);
   console.setFilePath("LOG1", placeLog(options, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+}
+
+void checkCaptainsLog(Console& console, std::ostream& errors) {
+  const std::string warning = checkLog(console);
+  if (!warning.empty()) errors << "vurn: " << warning << '\n';
 }
 
 Timing timingOf(const VurnOptions& options) {
@@ -62,6 +68,7 @@ int HeadlessGame::replay(std::ostream& errors) { return runToEnd(errors); }
 
 int HeadlessGame::runToEnd(std::ostream& errors) {
   try {
+    checkCaptainsLog(*console_, errors);
     runGame(*game_, gameScreens());
   } catch (const ProgramEnd& end) {
     frontend_.onWait = nullptr;

@@ -12,14 +12,19 @@ namespace fs = std::filesystem;
 namespace {
 
 // Copies the delivered log to `to`; without a delivered log the game creates an empty one
-// when it first opens it.
+// when it first opens it. The copy is made beside `to` and renamed into place only when
+// whole, so a full disk never leaves a half-copied log that a later game would take.
 void copyDeliveredLog(const VurnOptions& options, const fs::path& to) {
   const fs::path delivered = fs::path(options.dataFolder) / "LOG1";
   std::error_code error;
   if (!fs::exists(delivered, error)) return;
+  const fs::path part = fs::path(to).concat(".part");
   fs::create_directories(to.parent_path(), error);
-  if (!error) fs::copy_file(delivered, to, fs::copy_options::overwrite_existing, error);
+  if (!error) fs::copy_file(delivered, part, fs::copy_options::overwrite_existing, error);
+  if (!error) fs::rename(part, to, error);
   if (error) {
+    std::error_code ignored;
+    fs::remove(part, ignored);
     throw ConsoleError("LOG1: cannot copy the captain's log from " + delivered.string() + " to " + to.string() +
                        ": " + error.message());
   }

@@ -29,6 +29,7 @@ int runWindowed(const VurnOptions& given, std::ostream& errors) {
     std::optional<Game> game;
     Console console(tape.wrap(*frontend, [&game] { return game ? game->steps : 0; }), timingOf(options));
     applyFileOptions(console, options);
+    checkCaptainsLog(console, errors);
     applyProgramSettings(state, options);
     console.setClock(clock.substr(0, 10), clock.substr(11));
     game.emplace(Game{console, state});

@@ -1,6 +1,10 @@
 // The captain's log file: its records, fields, the missions count and the clearing.
 #include "records/log_file.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
 namespace vurn {
 
 namespace {
@@ -51,10 +55,24 @@ void LogFile::write(int record, const LogRecord& entry) {
 
 void LogFile::close() { file_.close(); }
 
+std::string checkLog(Console& console) {
+  LogFile log(console);
+  log.close();
+  const std::string path = console.filePath("LOG1");
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return "";
+  const std::uintmax_t length = std::filesystem::file_size(path, error);
+  if (error || length % logRecordLength == 0) return "";
+  return "LOG1: damaged: " + std::to_string(length) + " bytes is not a whole number of " +
+         std::to_string(logRecordLength) + "-byte records; the game plays on and reads what is missing as empty (" +
+         path + ")";
+}
+
 void countMission(Game& game) {
   LogFile log(game.console);
   LogRecord missions = log.read(missionsRecord);
-  missions.setMissionsCompleted(missions.missionsCompleted() + 1);
+  const int count = missions.missionsCompleted();
+  missions.setMissionsCompleted(count < 32767 ? count + 1 : count);
   log.write(missionsRecord, missions);
   log.close();
 }

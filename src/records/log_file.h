@@ -58,7 +58,15 @@ class LogFile {
   RandomFile file_;
 };
 
-// Adds 1 to the count of completed missions in record 90.
+// Opens the captain's log as the game will, for reading and writing, creating it empty if
+// it is missing, so that a log the game cannot write (a directory, a read-only file) stops
+// the program before a patrol rather than at its first sinking. Returns a warning, empty
+// when there is none, for a log whose length is not a whole number of records: it plays
+// on, its missing bytes reading as zeros, and it is not changed until the game writes it.
+std::string checkLog(Console& console);
+
+// Adds 1 to the count of completed missions in record 90; a count of 32767, the most its
+// two bytes hold, stays there.
 void countMission(Game& game);
 
 // Clears the sunk flags of records 1..89 (their names, tonnages and old dates stay) and,

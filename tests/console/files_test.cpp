@@ -2,8 +2,10 @@
 #include "console/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -183,8 +185,29 @@ TEST_F(RandomFileTest, FaultsNameTheFile) {
             "LOG2: file not found (" + (folder / "no" / "LOG2").string() + ")");
   if (fs::exists("/dev/full")) {
     RandomFile full("LOG1", "/dev/full", 32);
-    EXPECT_EQ(errorOf([&] { full.put(1); }), "LOG1: disk full");
+    EXPECT_EQ(errorOf([&] { full.put(1); }), "LOG1: disk full (/dev/full)");
   }
+}
+
+// A size limit on the process stands for a disk that fills in the middle of a record: the
+// record that did not fit is taken back whole, and the records before it stay as they were.
+TEST_F(RandomFileTest, RecordThatDoesNotFitIsTakenBackWhole) {
+  const fs::path path = folder / "LOG1";
+  std::ofstream(path, std::ios::binary) << std::string(89 * 32, 'A');
+  RandomFile log = openLog();
+  struct rlimit before {};
+  getrlimit(RLIMIT_FSIZE, &before);
+  struct rlimit limit = before;
+  limit.rlim_cur = 89 * 32 + 12;  // room for 12 bytes of record 90
+  auto* const previous = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  const std::string error = errorOf([&] { log.put(90); });
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(error, "LOG1: file too large (" + path.string() + ")");
+  EXPECT_EQ(fs::file_size(path), 89u * 32);
+  log.get(89);
+  EXPECT_EQ(log.fieldValue("ship"), std::string(20, 'A'));
 }
 
 TEST(TwoByteIntegers, AreLittleEndianTwosComplement) {

@@ -1,18 +1,26 @@
-// The fault table: every way a data file can be wrong stops the game with one message naming
-// the file and the fault, a non-zero exit and no crash, and leaves the captain's log as it
-// was.
+// The fault table: every way a data file or the captain's log can be wrong gives one message
+// naming the file and the fault, a non-zero exit where the game must stop, no crash, and
+// leaves the log's records as they were.
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "programs/game_runs.h"
+#include "programs/log_place.h"
 
 namespace vurn {
 namespace {
@@ -92,19 +100,27 @@ void spoil(const fs::path& path, Fault fault) {
 
 class FaultTable : public ::testing::TestWithParam<FaultRow> {
  protected:
+  // Each row in a folder of its own under the system's temporary folder, open to every user
+  // so that a row may run as one without root's power over files.
   FaultTable() {
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    root = fs::path(VURN_TEST_OUTPUT) / "faults" / name.substr(name.find('/') + 1);
+    root = fs::temp_directory_path() /
+           ("vurn-faults-" + std::to_string(getpid()) + "-" + name.substr(name.find('/') + 1));
     fs::remove_all(root);
     folder = root / "data";
     fs::create_directories(root);
     fs::copy(VURN_DATA_DIR, folder);
+    for (const fs::path& dir : {root, folder}) fs::permissions(dir, fs::perms(0755));
     log = root / "LOG1";
     fs::copy_file(folder / "LOG1", log);
   }
+  ~FaultTable() override {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
 
   // A game from start-up that would run three steps; its status and what it wrote.
-  int run(const fs::path& dataFolder) {
+  int run(const fs::path& dataFolder, const std::string& script = "steps 3\n") {
     VurnOptions options;
     options.headless = true;
     options.seed = 1;
@@ -112,7 +128,7 @@ class FaultTable : public ::testing::TestWithParam<FaultRow> {
     options.logFile = log.string();
     options.outFolder = root.string();
     HeadlessGame game(options);
-    return game.run("steps 3\n", "fault script", errors, throughRadioRoom);
+    return game.run(script, "fault script", errors, throughRadioRoom);
   }
 
   fs::path root, folder, log;
@@ -158,6 +174,128 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FaultTable, DeliveredFilesRunClean) {
   EXPECT_EQ(run(folder), 0) << errors.str();
   EXPECT_EQ(errors.str(), "");
+}
+
+// ---- the captain's log ----
+
+// Runs `body` in the child process of a death test as a user without root's power over
+// files: nobody, when the tests run as root. What it wrote to `errors` goes to standard error.
+[[noreturn]] void asOrdinaryUser(const std::function<int()>& body, const std::ostringstream& errors) {
+  if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+    std::cerr << "cannot become the user nobody\n";
+    std::_Exit(99);
+  }
+  const int status = body();
+  std::cerr << errors.str() << std::flush;
+  std::_Exit(status);
+}
+
+// A process limit on file size stands in for a full disk; a write past it fails with EFBIG.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    struct rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  struct rlimit before_ {};
+  void (*previous_)(int);
+};
+
+// A missing log is created, empty, before play, and the game plays.
+TEST_F(FaultTable, LogMissingIsCreatedEmpty) {
+  fs::remove(log);
+  EXPECT_EQ(run(folder), 0) << errors.str();
+  EXPECT_EQ(errors.str(), "");
+  ASSERT_TRUE(fs::is_regular_file(log));
+  EXPECT_EQ(fs::file_size(log), 0u);
+}
+
+// A log cut short is named as damaged; the game plays on and leaves the bytes there are.
+TEST_F(FaultTable, LogTruncatedIsNamedAndPlayedOn) {
+  const std::string cut = readAll(log).substr(0, 100);
+  writeAll(log, cut);
+  EXPECT_EQ(run(folder), 0) << errors.str();
+  EXPECT_EQ(errors.str(), "vurn: LOG1: damaged: 100 bytes is not a whole number of 32-byte records; the game "
+                          "plays on and reads what is missing as empty (" + log.string() + ")\n");
+  EXPECT_EQ(readAll(log), cut);
+}
+
+TEST_F(FaultTable, LogThatIsADirectoryStopsTheGame) {
+  fs::remove(log);
+  fs::create_directory(log);
+  EXPECT_EQ(run(folder), 1);
+  EXPECT_EQ(errors.str(), "vurn: LOG1: is a directory (" + log.string() + ")\n");
+  EXPECT_TRUE(fs::is_directory(log));
+}
+
+// A log the player cannot write stops the game before a patrol rather than at its first sinking.
+TEST_F(FaultTable, LogReadOnlyStopsTheGameBeforePlay) {
+  const std::string before = readAll(log);
+  fs::permissions(log, fs::perms(0444));
+  EXPECT_EXIT(asOrdinaryUser([&] { return run(folder); }, errors), ::testing::ExitedWithCode(1),
+              "^vurn: LOG1: permission denied \\(" + log.string() + "\\)\n$");
+  EXPECT_EQ(readAll(log), before);
+}
+
+// The disk fills while the menu clears the log: the game stops naming the log and the fault.
+TEST_F(FaultTable, LogOnAFullDiskStopsTheGameAtTheWrite) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  log = "/dev/full";
+  EXPECT_EQ(run(folder, "key TAB\nscreen menu\nkey 7\nkey ENTER\nsteps 3\n"), 1);
+  EXPECT_EQ(errors.str(), "vurn: LOG1: disk full (/dev/full)\n");
+}
+
+// The first copy of the delivered log fills the disk: no half-copied log is left for the
+// next game to take.
+TEST_F(FaultTable, LogCopiedOntoAFullDiskLeavesNoHalfLog) {
+  VurnOptions options;
+  options.headless = true;
+  options.dataFolder = folder.string();
+  options.outFolder = (root / "out").string();
+  int status = 0;
+  {
+    const FileSizeLimit limit(1000);
+    status = runHeadless(options, errors);
+  }
+  EXPECT_EQ(status, 1);
+  // The reason is the system's: the copy may see the limit as a short write.
+  const std::string expected = "vurn: LOG1: cannot copy the captain's log from " + (folder / "LOG1").string() +
+                               " to " + (root / "out" / "LOG1").string() + ": ";
+  EXPECT_EQ(errors.str().substr(0, expected.size()), expected) << errors.str();
+  EXPECT_FALSE(fs::exists(root / "out" / "LOG1"));
+  EXPECT_FALSE(fs::exists(root / "out" / "LOG1.part"));
+}
+
+// A windowed game keeps the player's log in the user's data folder; one the player cannot
+// write to stops the game with the folder named.
+TEST_F(FaultTable, UserDataFolderNotWritableStopsTheGame) {
+  const fs::path home = root / "share";
+  fs::create_directory(home);
+  fs::permissions(home, fs::perms(0555));
+  VurnOptions options;
+  options.dataFolder = folder.string();
+  const std::string pattern = "^LOG1: cannot copy the captain's log from " + folder.string() + "/LOG1 to " +
+                              home.string() + "/vurn/LOG1: Permission denied\n$";
+  EXPECT_EXIT(asOrdinaryUser(
+                  [&] {
+                    try {
+                      placeLog(options, home.c_str(), nullptr);
+                      return 0;
+                    } catch (const ConsoleError& error) {
+                      errors << error.what() << '\n';
+                      return 1;
+                    }
+                  },
+                  errors),
+              ::testing::ExitedWithCode(1), pattern);
 }
 
 }  // namespace

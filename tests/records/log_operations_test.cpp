@@ -144,6 +144,13 @@ TEST_F(LogOperationsTest, CountMissionAddsOneAndPadsTheNameWithSpaces) {
   EXPECT_EQ(after.substr(17), before.substr(17));
 }
 
+// The count's two bytes hold at most 32767; a mission completed beyond it loses nothing.
+TEST_F(LogOperationsTest, CountMissionStaysAtTheMostTwoBytesHold) {
+  markSunk({}, 32767);
+  countMission(game);
+  EXPECT_EQ(missions(), 32767);
+}
+
 struct ClearCase {
   const char* name;
   float reviewMode;
