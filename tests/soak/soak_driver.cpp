@@ -90,8 +90,13 @@ void SoakDriver::onWait() {
   if (random_() % odds == 0) pressKey();
 }
 
+// At most two digits in a row: a typed run speed stays under 100 (ten seconds of game time a
+// step), where a long number would make a step last for days and the soak stand still.
 void SoakDriver::pressKey() {
-  const KeyEvent key = kKeys[random_() % kKeys.size()];
+  KeyEvent key = kKeys[random_() % kKeys.size()];
+  const auto isDigit = [](const KeyEvent& k) { return k.ch >= '0' && k.ch <= '9'; };
+  while (isDigit(key) && digitsInARow_ >= 2) key = kKeys[random_() % kKeys.size()];
+  digitsInARow_ = isDigit(key) ? digitsInARow_ + 1 : 0;
   frontend_.pressKey(key);
   ++figures_.keys;
   remember(keyName(key));

@@ -52,6 +52,7 @@ class SoakDriver {
   HeadlessFrontend& frontend_;
   std::string logPath_;
   std::mt19937 random_;
+  int digitsInARow_ = 0;
   std::uint64_t lastStep_;
   SoakFigures& figures_;
   std::uint64_t stepsSeen_ = 0;

@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::cout << "vurn_soak: seed " << options.seed << ": " << figures.steps << " steps checked, "
-            << figures.keys << " keys, " << figures.games << " games (" << figures.programEnds
-            << " ended by the game), " << seconds << " s\nscreens entered:";
+            << figures.keys << " keys, " << figures.games << " runs of the program (" << figures.programEnds
+            << " ended by the program; a lost game goes on through play again), " << seconds << " s\nscreens entered:";
   for (const auto& [screen, count] : figures.screenVisits) std::cout << ' ' << screen << ' ' << count;
   std::cout << '\n';
   return 0;
