@@ -13,6 +13,7 @@ DemoOptions parseDemoOptions(const std::vector<std::string>& list) {
   while (args.more()) {
     const std::string option = args.next();
     if (option == "--help" || option == "-h") o.help = true;
+    else if (option == "--version") o.version = true;
     else if (option == "--headless") o.headless = true;
     else if (option == "--data") s.dataFolder = args.value(option);
     else if (option == "--log") s.logFile = args.value(option);
@@ -22,7 +23,7 @@ DemoOptions parseDemoOptions(const std::vector<std::string>& list) {
     else throw ConsoleError("unknown option \"" + option + "\" (try --help)");
   }
   checkClock(s.clock);
-  if (o.headless && o.script.empty() && !o.help) throw ConsoleError("--headless needs --script FILE");
+  if (o.headless && o.script.empty() && !o.help && !o.version) throw ConsoleError("--headless needs --script FILE");
   // The game is started with the same data and log, as they were given.
   if (!s.dataFolder.empty()) s.gameOptions.insert(s.gameOptions.end(), {"--data", s.dataFolder});
   if (!s.logFile.empty()) s.gameOptions.insert(s.gameOptions.end(), {"--log", s.logFile});
@@ -34,9 +35,11 @@ std::string demoUsage() {
          "                [--fullscreen] [--volume 0-100] [--mute]\n"
          "       vurndemo --headless --script FILE [--clock \"MM-DD-YYYY HH:MM:SS\"]\n"
          "                [--data DIR] [--log FILE] [--out DIR] [--sound-log FILE]\n"
+         "       vurndemo --help | --version\n"
          "\n"
-         "A guided tour of the game's screens. F1 starts the game (vurn, beside vurndemo)\n"
-         "with the same --data and --log; F2 turns the sound off.\n"
+         "A guided tour of the game's screens, round and round. Keys: any key cuts a\n"
+         "caption short; F1 starts the game (vurn, beside vurndemo) with the same --data\n"
+         "and --log; F2 turns the sound off; Alt+Enter switches full screen.\n"
          "\n"
          "  --data DIR        the folder of the game's data files (default: data beside vurndemo)\n"
          "  --log FILE        the captain's log shown in the tour, only read\n"
@@ -51,7 +54,8 @@ std::string demoUsage() {
          "                    command line instead of starting it\n"
          "  --clock TEXT      where the virtual clock starts (default 01-01-1943 12:00:00)\n"
          "  --out DIR         where the script's shots go\n"
-         "  --sound-log FILE  one line per tone: TIME FREQUENCY DURATION\n";
+         "  --sound-log FILE  one line per tone: TIME FREQUENCY DURATION\n"
+         "  --help            this text;  --version  the program's version\n";
 }
 
 }  // namespace vurn

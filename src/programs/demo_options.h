@@ -11,6 +11,7 @@ namespace vurn {
 
 struct DemoOptions {
   bool help = false;
+  bool version = false;
   bool headless = false;
   std::string script;
   std::string soundLog;

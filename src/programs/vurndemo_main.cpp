@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
     std::cout << demoUsage();
     return 0;
   }
+  if (options.version) {
+    std::cout << "vurndemo " << vurnVersion() << '\n';
+    return 0;
+  }
   if (options.settings.dataFolder.empty()) options.settings.dataFolder = defaultDataFolder(argv[0]);
   return options.headless ? runHeadlessDemo(options, std::cout, std::cerr)
                           : runWindowedDemo(options, std::cerr);

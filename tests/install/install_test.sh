@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a scratch root as dpkg would install it, and runs
-# the installed game there: --version, --help, and a headless patrol with the installed data
+# the installed programs there: --version, --help, and a headless patrol with the installed data
 # and the player's own captain's log, without --data.
 set -euo pipefail
 build="$1"
@@ -17,12 +17,15 @@ dpkg-deb -x "$deb" "$scratch/root"
 
 root="$scratch/root/usr"
 for file in bin/vurn share/vurn/LOG1 "share/vurn/M P" "share/vurn/OB 4" "share/vurn/COUR  1" \
-            share/applications/vurn.desktop share/icons/hicolor/scalable/apps/vurn.svg share/man/man6/vurn.6; do
+            share/applications/vurn.desktop share/icons/hicolor/scalable/apps/vurn.svg share/man/man6/vurn.6 \
+            bin/vurndemo share/vurn/DEMORD share/man/man6/vurndemo.6; do
   [ -e "$root/$file" ] || fail "$file is not installed"
 done
 
-version=$("$root/bin/vurn" --version)
-grep -qx "vurn [0-9.]*" <<<"$version" || fail "--version printed \"$version\""
+for program in vurn vurndemo; do
+  version=$("$root/bin/$program" --version)
+  grep -qx "$program [0-9.]*" <<<"$version" || fail "$program --version printed \"$version\""
+done
 help=$("$root/bin/vurn" --help)
 for word in --record --replay --pace --headless F8 Escape vurn.conf; do
   grep -q -- "$word" <<<"$help" || fail "--help does not mention $word"

@@ -20,6 +20,8 @@ constexpr double maxCatchUp = 0.1;
 // Every start and stop ramps over this long: no step, no click.
 constexpr double rampMs = 2.0;
 constexpr int bufferFrames = 512;
+// Silent for this long (the speaker's own latency long past), the sound card is let go.
+constexpr double restAfterMs = 3000.0;
 
 // The correction that rounds off a square wave's step at phase 0 (PolyBLEP).
 double blep(double t, double dt) {
@@ -39,7 +41,13 @@ double blep(double t, double dt) {
 SdlAudio::SdlAudio(int volume, std::function<double()> clockMs) : clockMs_(std::move(clockMs)) {
   amplitude_ = 0.25f * static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f;
   if (amplitude_ <= 0) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  available_ = open();  // no sound card: the game goes on silently
+}
+
+SdlAudio::~SdlAudio() { close(); }
+
+bool SdlAudio::open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = 48000;
   want.format = AUDIO_F32SYS;
@@ -49,20 +57,36 @@ SdlAudio::SdlAudio(int volume, std::function<double()> clockMs) : clockMs_(std::
   want.userdata = this;
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ == 0) return;  // no sound card: the game goes on silently
+  if (device_ == 0) {
+    // Without a device the audio subsystem would still keep a thread watching for one.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
   rate_ = have.freq;
+  synced_ = false;  // the timeline starts again from the console clock
+  level_ = 0;
   SDL_PauseAudioDevice(device_, 0);
+  return true;
 }
 
-SdlAudio::~SdlAudio() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+void SdlAudio::close() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = 0;
+  tones_.clear();
+}
+
+void SdlAudio::rest(double nowMs) {
+  if (device_ != 0 && nowMs > lastToneEndMs_ + restAfterMs) close();
 }
 
 void SdlAudio::tone(double startMs, double hz, double durationMs) {
-  if (device_ == 0) return;
+  if (!available_ || (device_ == 0 && !open())) return;
   SDL_LockAudioDevice(device_);
   tones_.push_back({startMs, startMs + durationMs, hz});
   SDL_UnlockAudioDevice(device_);
+  lastToneEndMs_ = std::max(lastToneEndMs_, startMs + durationMs);
 }
 
 void SdlAudio::silence(double atMs) {
@@ -71,6 +95,7 @@ void SdlAudio::silence(double atMs) {
   while (!tones_.empty() && tones_.back().startMs >= atMs) tones_.pop_back();
   for (Tone& t : tones_) t.endMs = std::min(t.endMs, atMs);
   SDL_UnlockAudioDevice(device_);
+  lastToneEndMs_ = std::min(lastToneEndMs_, atMs);
 }
 
 void SdlAudio::callback(void* self, Uint8* stream, int length) {

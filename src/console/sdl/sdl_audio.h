@@ -18,8 +18,14 @@ class SdlAudio {
 
   void tone(double startMs, double hz, double durationMs);
   void silence(double atMs);
+  // Called while the console waits: after a while without a tone the sound card is let go,
+  // so that a silent game does not wake up for every buffer; the next tone takes it again.
+  void rest(double nowMs);
 
  private:
+  bool open();
+  void close();
+
   struct Tone {
     double startMs, endMs, hz;
   };
@@ -29,6 +35,8 @@ class SdlAudio {
 
   std::function<double()> clockMs_;
   SDL_AudioDeviceID device_ = 0;
+  bool available_ = false;     // a sound card was found when the game started
+  double lastToneEndMs_ = 0;   // console time the last tone queued ends
   double rate_ = 48000;
   float amplitude_ = 0;
   // Touched by the audio thread; the console side changes tones_ under the device lock.

@@ -66,13 +66,16 @@ class SdlFrontend : public Frontend {
   bool cursorShown_ = false;    // the presented picture has the blinking text cursor on
   double framePeriodMs_ = 1000.0 / 60.0;
   double nextPresentMs_ = 0;
-  double lastEventsMs_ = -1e9;  // when the window's events were last read
+  double lastPresentMs_ = -1e9;  // real time of the last picture presented
   SdlKeys keys_;
   std::unique_ptr<SdlAudio> audio_;
 };
 
-// How often the window's events are read while the program waits.
-constexpr int eventPeriodMs = 20;
+// The shortest sleep of a wait on the window's events while the picture stands still: under
+// the speaker's 40 ms of latency, so a tone is never late for its moment.
+constexpr double minSleepMs = 30;
+// The picture stands still when nothing new has been shown for this long.
+constexpr double stillAfterMs = 100;
 
 [[noreturn]] void sdlFailure(const char* what) {
   throw ConsoleError(std::string("cannot open the window: ") + what + ": " + SDL_GetError());
@@ -155,23 +158,23 @@ void SdlFrontend::waitUntil(double untilMs, const Screen& screen, KeySink& keys,
     if (now >= untilMs) {
       now_ = std::max(now_, untilMs);
       lagMs_.store(now - now_);
+      if (audio_) audio_->rest(now_);
       return;
     }
-    double wake = untilMs;
+    // Each wake-up costs, and so does reading the window's events (a dozen calls to the
+    // display server); the console waits in slices of 10 ms, and a millisecond at a time
+    // while it waits for a key. So while the picture stands still, or the program waits for
+    // a key, a wait sleeps at least `minSleepMs` on the window's events, even past the end it
+    // asked for: the console clock then stays behind the real one, and the waits that follow
+    // return at once until it has caught up. An event ends the sleep early, so a key still
+    // reaches the game within its pass. While the picture moves, waits sleep to their end,
+    // so an animation keeps its pace frame by frame.
+    const bool still = now - lastPresentMs_ >= stillAfterMs;
+    double wake = still || returnOnKey ? std::max(untilMs, now + minSleepMs) : untilMs;
     if (changed && nextPresentMs_ > now) wake = std::min(wake, nextPresentMs_);
     if (cursorBlinks) wake = std::min(wake, nextCursorBlinkMs(now));
     // Whole milliseconds, rounded up so that a fraction still sleeps.
     const int timeout = std::max(1, static_cast<int>(std::ceil(wake - now)));
-    // Reading the window's events costs a dozen calls to the display server, sleeping one:
-    // the console waits in slices of 10 ms, and polls every millisecond while it waits for a
-    // key. So the events are read at most every 20 ms (a key still reaches the game within
-    // its pass), sleeping on them when they are due, and in between the wait just sleeps.
-    if (now - lastEventsMs_ < eventPeriodMs) {
-      const int untilEvents = static_cast<int>(std::ceil(lastEventsMs_ + eventPeriodMs - now));
-      SDL_Delay(static_cast<Uint32>(std::max(1, std::min(timeout, untilEvents))));
-      continue;
-    }
-    lastEventsMs_ = now;
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, timeout)) {
       handle(event, screen, keys, gotKey);
@@ -251,6 +254,7 @@ void SdlFrontend::present(const Screen& screen) {
   redraw_ = false;
   const double end = realMs();
   nextPresentMs_ = start + framePeriodMs_;
+  lastPresentMs_ = start;
   if (timingsWanted() && (stats.presents == 0 || keySinceShown_)) {
     reportTiming(stats.presents == 0 ? "shown" : "key-shown");
   }
