@@ -56,6 +56,7 @@ class Keyboard {
 
   std::deque<KeyEvent> queue_;
   std::array<Trap, trapCount> traps_{};
+  int pressedTraps_ = 0;  // traps with a press remembered
 };
 
 }  // namespace vurn
