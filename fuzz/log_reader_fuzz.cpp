@@ -1,5 +1,5 @@
-// Fuzz target: the captain's log read from any file contents: the log screen, the missions
-// count, a sinking's search for a free record, and the clearing.
+// Fuzz target: the captain's log read from any file contents: the check before play, the log
+// screen, the missions count, a sinking's search for a free record, and the clearing.
 #include <unistd.h>
 
 #include <cstddef>
@@ -64,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vurn::GameState state;
   vurn::Game game{console, state};
   game.seed = 1;
+  attempt([&] { vurn::checkLog(console); });
   attempt([&] { vurn::drawLog(game); });
   attempt([&] { vurn::countMission(game); });
   attempt([&] {
