@@ -2,6 +2,7 @@
 #include "soak_driver.h"
 
 #include <array>
+#include <sstream>
 #include <utility>
 
 #include "invariants.h"
@@ -78,7 +79,11 @@ void SoakDriver::onWait() {
     checkStep();
     if (figures_.steps >= lastStep_) throw SoakDone{};
   }
-  if (now - movedAtMs_ > kPatienceMs) fail("no step and no new screen for thirty minutes of game time");
+  if (now - movedAtMs_ > kPatienceMs) {
+    std::ostringstream speed;
+    speed << game_.state.settings.runSpeed;
+    fail("no step and no new screen for thirty minutes of game time (run speed " + speed.str() + ")");
+  }
   // At the play-again question "Y" goes on with a new game; any other key would end it.
   if (game_.screen == ScreenId::playAgain && frontend_.waiting()) {
     frontend_.pressKey({'Y', 0});
@@ -90,13 +95,22 @@ void SoakDriver::onWait() {
   if (random_() % odds == 0) pressKey();
 }
 
-// At most two digits in a row: a typed run speed stays under 100 (ten seconds of game time a
-// step), where a long number would make a step last for days and the soak stand still.
+// On the menu at most two digits a line and no D or E (which write an exponent, as in "7E5"):
+// a typed run speed stays under 100 (ten seconds of game time a step), where a large one
+// would make a step last for days and the soak stand still.
 void SoakDriver::pressKey() {
-  KeyEvent key = kKeys[random_() % kKeys.size()];
+  const bool onMenu = game_.screen == ScreenId::menu;
+  if (!onMenu) menuDigits_ = 0;
   const auto isDigit = [](const KeyEvent& k) { return k.ch >= '0' && k.ch <= '9'; };
-  while (isDigit(key) && digitsInARow_ >= 2) key = kKeys[random_() % kKeys.size()];
-  digitsInARow_ = isDigit(key) ? digitsInARow_ + 1 : 0;
+  const auto allowed = [&](const KeyEvent& k) {
+    if (!onMenu) return true;
+    if (isDigit(k)) return menuDigits_ < 2;
+    return k.ch != 'D' && k.ch != 'E';
+  };
+  KeyEvent key = kKeys[random_() % kKeys.size()];
+  while (!allowed(key)) key = kKeys[random_() % kKeys.size()];
+  if (onMenu && isDigit(key)) ++menuDigits_;
+  if (key.ch == 13) menuDigits_ = 0;
   frontend_.pressKey(key);
   ++figures_.keys;
   remember(keyName(key));
@@ -107,7 +121,7 @@ void SoakDriver::checkStep() {
   const ShipTable& ships = game_.state.shipTable;
   for (int k = 2; fault.empty() && k <= 8; ++k) {
     const bool sunkNow = ships.shipX[k] == 0 && ships.shipY[k] == -2000;
-    if (sunkNow) sunk_.insert(k);
+    if (sunkNow && sunk_.insert(k).second) ++figures_.sinkings;
     if (!sunkNow && sunk_.count(k) != 0) fault = "sunk ship " + std::to_string(k) + " came back to the water";
   }
   if (fault.empty()) fault = brokenLogRule(logPath_);

@@ -18,8 +18,9 @@ namespace vurn {
 struct SoakFigures {
   std::uint64_t steps = 0;       // simulation steps checked
   std::uint64_t keys = 0;        // keys pressed
-  std::uint64_t games = 0;       // games started
-  std::uint64_t programEnds = 0; // games that ended the program on their own
+  std::uint64_t games = 0;       // runs of the program
+  std::uint64_t programEnds = 0; // runs the program ended on its own
+  std::uint64_t sinkings = 0;    // ships seen to leave the water
   std::map<std::string, std::uint64_t> screenVisits;  // entries into each screen
 };
 
@@ -52,7 +53,7 @@ class SoakDriver {
   HeadlessFrontend& frontend_;
   std::string logPath_;
   std::mt19937 random_;
-  int digitsInARow_ = 0;
+  int menuDigits_ = 0;  // digits typed on the menu's current line
   std::uint64_t lastStep_;
   SoakFigures& figures_;
   std::uint64_t stepsSeen_ = 0;

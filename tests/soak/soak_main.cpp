@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::cout << "vurn_soak: seed " << options.seed << ": " << figures.steps << " steps checked, "
             << figures.keys << " keys, " << figures.games << " runs of the program (" << figures.programEnds
-            << " ended by the program; a lost game goes on through play again), " << seconds << " s\nscreens entered:";
+            << " ended by the program; a lost game goes on through play again), " << figures.sinkings
+            << " ships sunk, " << seconds << " s\nscreens entered:";
   for (const auto& [screen, count] : figures.screenVisits) std::cout << ' ' << screen << ' ' << count;
   std::cout << '\n';
   return 0;
