@@ -22,6 +22,7 @@ void HeadlessFrontend::waitUntil(double untilMs, const Screen& screen, KeySink& 
 }
 
 void HeadlessFrontend::logLine(double timeMs, double hz, double durationMs) {
+  if (!keepSoundLog) return;
   soundLog_ += std::to_string(std::lround(timeMs)) + ' ' + std::to_string(std::lround(hz)) +
                ' ' + std::to_string(std::lround(durationMs)) + '\n';
 }

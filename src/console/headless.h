@@ -15,6 +15,9 @@ class HeadlessFrontend : public Frontend {
   // Called at every wait before the clock moves on: a script driver presses keys, takes
   // screenshots or ends the run (by throwing ProgramEnd) from here.
   std::function<void()> onWait;
+  // Whether tones are written to the sound log; a run of days without a listener (the
+  // soak) turns it off, so that memory does not grow with every tone.
+  bool keepSoundLog = true;
 
   double nowMs() override { return now_; }
   // Delivers the keys pressed so far, then jumps the clock to untilMs, or returns at

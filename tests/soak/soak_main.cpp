@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
   SoakFigures figures;
   while (figures.steps < options.steps) {
     HeadlessFrontend frontend;
+    frontend.keepSoundLog = false;
     Console console(frontend);
     GameState state;
     Game game{console, state};
