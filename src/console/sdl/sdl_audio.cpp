@@ -20,8 +20,9 @@ constexpr double maxCatchUp = 0.1;
 // Every start and stop ramps over this long: no step, no click.
 constexpr double rampMs = 2.0;
 constexpr int bufferFrames = 512;
-// Silent for this long (the speaker's own latency long past), the sound card is let go.
-constexpr double restAfterMs = 3000.0;
+// Silent for this long, the sound card is let go (taking it again costs a few milliseconds
+// on the opener thread, and the tone that asks for it waits in the schedule meanwhile).
+constexpr double restAfterMs = 10000.0;
 
 // The correction that rounds off a square wave's step at phase 0 (PolyBLEP).
 double blep(double t, double dt) {
@@ -41,10 +42,26 @@ double blep(double t, double dt) {
 SdlAudio::SdlAudio(int volume, std::function<double()> clockMs) : clockMs_(std::move(clockMs)) {
   amplitude_ = 0.25f * static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f;
   if (amplitude_ <= 0) return;
-  available_ = open();  // no sound card: the game goes on silently
+  available_ = true;  // until the first look finds no sound card
+  startOpening();
 }
 
-SdlAudio::~SdlAudio() { close(); }
+SdlAudio::~SdlAudio() {
+  settle(true);
+  close();
+}
+
+void SdlAudio::startOpening() {
+  opened_ = false;
+  opener_ = std::thread([this] {
+    if (!open()) available_ = false;  // no sound card: the game goes on silently
+    opened_ = true;
+  });
+}
+
+void SdlAudio::settle(bool wait) {
+  if (opener_.joinable() && (wait || opened_)) opener_.join();
+}
 
 bool SdlAudio::open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -56,15 +73,17 @@ bool SdlAudio::open() {
   want.callback = &SdlAudio::callback;
   want.userdata = this;
   SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ == 0) {
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device == 0) {
     // Without a device the audio subsystem would still keep a thread watching for one.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  // The device opens paused: nothing of the audio thread runs before it is started here.
   rate_ = have.freq;
   synced_ = false;  // the timeline starts again from the console clock
   level_ = 0;
+  device_ = device;
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -74,27 +93,31 @@ void SdlAudio::close() {
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   device_ = 0;
-  tones_.clear();
 }
 
 void SdlAudio::rest(double nowMs) {
-  if (device_ != 0 && nowMs > lastToneEndMs_ + restAfterMs) close();
+  settle(false);
+  if (opener_.joinable() || device_ == 0 || nowMs <= lastToneEndMs_ + restAfterMs) return;
+  close();
+  const std::lock_guard<std::mutex> lock(tonesMutex_);
+  tones_.clear();
 }
 
 void SdlAudio::tone(double startMs, double hz, double durationMs) {
-  if (!available_ || (device_ == 0 && !open())) return;
-  SDL_LockAudioDevice(device_);
-  tones_.push_back({startMs, startMs + durationMs, hz});
-  SDL_UnlockAudioDevice(device_);
+  if (!available_) return;
+  {
+    const std::lock_guard<std::mutex> lock(tonesMutex_);
+    tones_.push_back({startMs, startMs + durationMs, hz});
+  }
   lastToneEndMs_ = std::max(lastToneEndMs_, startMs + durationMs);
+  settle(false);
+  if (!opener_.joinable() && device_ == 0) startOpening();
 }
 
 void SdlAudio::silence(double atMs) {
-  if (device_ == 0) return;
-  SDL_LockAudioDevice(device_);
+  const std::lock_guard<std::mutex> lock(tonesMutex_);
   while (!tones_.empty() && tones_.back().startMs >= atMs) tones_.pop_back();
   for (Tone& t : tones_) t.endMs = std::min(t.endMs, atMs);
-  SDL_UnlockAudioDevice(device_);
   lastToneEndMs_ = std::min(lastToneEndMs_, atMs);
 }
 
@@ -104,6 +127,7 @@ void SdlAudio::callback(void* self, Uint8* stream, int length) {
 }
 
 void SdlAudio::render(float* out, int frames) {
+  const std::lock_guard<std::mutex> lock(tonesMutex_);
   const double behind = clockMs_() - latencyMs - audioMs_;
   if (!synced_ || std::fabs(behind) > jumpMs) {
     audioMs_ += behind;

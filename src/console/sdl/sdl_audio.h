@@ -3,14 +3,19 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <deque>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace vurn {
 
 class SdlAudio {
  public:
-  // `clockMs` is the console clock; it is read from the audio thread. volume 0..100.
+  // `clockMs` is the console clock; it is read from the audio thread. volume 0..100. The
+  // sound card is opened in the background: finding it can take longer than opening the
+  // window, and tones asked for meanwhile wait in the schedule.
   SdlAudio(int volume, std::function<double()> clockMs);
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
@@ -23,24 +28,33 @@ class SdlAudio {
   void rest(double nowMs);
 
  private:
-  bool open();
-  void close();
-
   struct Tone {
     double startMs, endMs, hz;
   };
   static void callback(void* self, Uint8* stream, int length);
+  // Opens the sound card on the opener thread; false when there is none.
+  bool open();
+  void close();
+  void startOpening();
+  // Joins the opener thread once it has finished (or, with `wait`, waits for it).
+  void settle(bool wait);
   void render(float* out, int frames);
   float nextSample();
 
   std::function<double()> clockMs_;
-  SDL_AudioDeviceID device_ = 0;
-  bool available_ = false;     // a sound card was found when the game started
-  double lastToneEndMs_ = 0;   // console time the last tone queued ends
-  double rate_ = 48000;
   float amplitude_ = 0;
-  // Touched by the audio thread; the console side changes tones_ under the device lock.
+  // The opener thread writes device_ and available_; the console side reads device_ only
+  // once it has joined the thread.
+  std::thread opener_;
+  std::atomic<bool> opened_{false};     // the opener thread has finished
+  std::atomic<bool> available_{false};  // a sound card is there (or is still being looked for)
+  SDL_AudioDeviceID device_ = 0;
+  double rate_ = 48000;
+  double lastToneEndMs_ = 0;  // console time the last tone asked for ends
+  // The schedule, shared by the console side and the audio thread.
+  std::mutex tonesMutex_;
   std::deque<Tone> tones_;
+  // Touched by the audio thread only (and by open() before the device runs).
   double audioMs_ = 0;   // console time of the next sample
   bool synced_ = false;
   double catchUp_ = 0;   // how much faster (or slower, below 0) the timeline runs
