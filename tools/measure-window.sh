@@ -3,7 +3,7 @@
 # measured the same way, on a virtual display (Xvfb) with each of SDL's renderers:
 #   - CPU of the game idle in the control room over a minute (SECONDS), and its memory
 #     (resident, and private: what is the program's own and not shared with others);
-#   - from start to the window shown (median of five starts);
+#   - from start to the window shown (median of nine starts of each, in turns; STARTS to change);
 #   - from a key press (sent through the display) to its effect on screen (median of ten).
 # Usage: tools/measure-window.sh [SECONDS]   (RENDERERS="software opengl" to choose)
 # Needs Xvfb and xdotool: ./tools/install-deps.sh --measure
@@ -62,15 +62,25 @@ waitFor() {
   return 1
 }
 
-startupMs() {
-  for _ in 1 2 3 4 5; do
-    local t0 shown
-    t0=$(now)
-    start "$@"
-    shown=$(waitFor shown 0)
-    stop
-    echo "($shown - $t0) * 1000" | bc -l
-  done | median
+# Milliseconds from launch to the first picture, of one start.
+startOnce() {
+  local t0 shown
+  t0=$(now)
+  start "$@"
+  shown=$(waitFor shown 0)
+  stop
+  echo "($shown - $t0) * 1000" | bc -l
+}
+
+# The median start-up of the empty window and of the game, started in turns so that a
+# machine that grows busier or quieter meanwhile weighs on both alike.
+startupPair() {
+  local empties=() games=()
+  for _ in $(seq "${STARTS:-9}"); do
+    empties+=("$(startOnce "$empty")")
+    games+=("$(startOnce "$game" "${gameArgs[@]}")")
+  done
+  echo "$(printf '%s\n' "${empties[@]}" | median) $(printf '%s\n' "${games[@]}" | median)"
 }
 
 # A game begins in the radio room, typing its orders: Space stops them, Space again goes to
@@ -126,10 +136,9 @@ printf "%-10s %-12s %8s %9s %12s %11s %12s\n" renderer program "CPU %" "RSS MB" 
 for renderer in $renderers; do
   export SDL_RENDER_DRIVER="$renderer"
   read -r ecpu erss epriv < <(idleCost "$empty")
-  estart=$(startupMs "$empty")
-  printf "%-10s %-12s %8s %9s %12s %11.1f %12s\n" "$renderer" "empty window" "$ecpu" "$erss" "$epriv" "$estart" "-"
   read -r gcpu grss gpriv < <(idleCost "$game" "${gameArgs[@]}")
-  gstart=$(startupMs "$game" "${gameArgs[@]}")
+  read -r estart gstart < <(startupPair)
   gkey=$(keyToScreenMs "$game" "${gameArgs[@]}")
+  printf "%-10s %-12s %8s %9s %12s %11.1f %12s\n" "$renderer" "empty window" "$ecpu" "$erss" "$epriv" "$estart" "-"
   printf "%-10s %-12s %8s %9s %12s %11.1f %12.1f\n" "$renderer" "vurn" "$gcpu" "$grss" "$gpriv" "$gstart" "$gkey"
 done
