@@ -61,8 +61,8 @@ GameState busyScene() {
   return state;
 }
 
-// Runs the step, putting the boat and the ships back every 50 steps so that they stay
-// in sight and the boat stays clear of trouble.
+// Runs the step, putting the boat, the ships and the torpedoes back every 20 steps so that
+// the ships stay in sight, the boat clear of trouble and the torpedoes short of their reach.
 void runSteps(benchmark::State& bench, float inView, int torpedoes, const char* goal) {
   HeadlessFrontend frontend;
   Console console(frontend);
@@ -71,13 +71,14 @@ void runSteps(benchmark::State& bench, float inView, int torpedoes, const char* 
   console.randomize(7);
   GameState state = busyScene();
   state.screenState.inView = inView;
-  // Torpedoes running from the first tubes, fanned out towards the ships.
+  // Torpedoes running from the first tubes, fanned out away from the ships: each step tests
+  // them against every ship near enough, and none hits, so the scene stays as it is.
   auto& arms = state.armament;
   for (int t = 1; t <= torpedoes; ++t) {
     arms.torpX[t] = state.ownBoat.boatX;
     arms.torpY[t] = state.ownBoat.boatY;
     arms.torpSpeed[t] = 45;
-    arms.torpCourse[t] = 0.9f + 0.1f * static_cast<float>(t);
+    arms.torpCourse[t] = 0.9f + 0.1f * static_cast<float>(t) + 3.14159f;
     arms.torpRun[t] = 1;
   }
   const OwnBoat boat = state.ownBoat;
@@ -86,7 +87,7 @@ void runSteps(benchmark::State& bench, float inView, int torpedoes, const char* 
   Game game{console, state, 0, 0, ScreenId::controlRoom, std::nullopt};
   int sinceReset = 0;
   for (auto _ : bench) {
-    if (++sinceReset == 50) {
+    if (++sinceReset == 20) {
       sinceReset = 0;
       state.ownBoat = boat;
       state.shipTable = ships;

@@ -64,9 +64,16 @@ long long Clock::roundedSeconds(double elapsedMs) const {
 std::string Clock::timeString(double elapsedMs) const {
   long long seconds = roundedSeconds(elapsedMs) % 86400;
   if (seconds < 0) seconds += 86400;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
-                static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+  // Read every simulation step (the damage alarm goes by its seconds): put together digit by
+  // digit rather than through a formatted print.
+  const auto twoDigits = [](long long n, char* at) {
+    at[0] = static_cast<char>('0' + n / 10);
+    at[1] = static_cast<char>('0' + n % 10);
+  };
+  std::string text = "00:00:00";
+  twoDigits(seconds / 3600, &text[0]);
+  twoDigits(seconds / 60 % 60, &text[3]);
+  twoDigits(seconds % 60, &text[6]);
   return text;
 }
 

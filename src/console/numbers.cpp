@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "console/console.h"
+#include "console/seven_digits.h"
 
 namespace vurn {
 
@@ -14,36 +15,6 @@ namespace {
 
 // The largest magnitude the old single-precision format could hold; printing clamps to it.
 constexpr float largestSingle = 1.701412e38f;
-
-// A magnitude as its 7 significant decimal digits d1..d7 and the exponent of d1.
-struct SevenDigits {
-  std::string digits;  // exactly 7 characters; all '0' for zero
-  int exponent = 0;
-};
-
-void incrementDigits(std::string& n);
-
-// A float's exact decimal expansion is finite; this many digits reach past the last digit
-// that can decide a half, so the digit after the seventh tells round up or down exactly.
-constexpr int exactDigits = 120;
-
-// Rounded half away from zero at the seventh digit: 123456.25 gives 1234563.
-SevenDigits sevenDigits(float v) {
-  char buffer[exactDigits + 16];
-  std::snprintf(buffer, sizeof buffer, "%.*e", exactDigits, std::fabs(static_cast<double>(v)));
-  const std::string text = buffer;  // "d.ddd...de+XX"
-  SevenDigits d;
-  d.digits = text.substr(0, 1) + text.substr(2, 6);
-  d.exponent = std::stoi(text.substr(text.find('e') + 1));
-  if (text[8] >= '5') {
-    incrementDigits(d.digits);
-    if (d.digits.size() > 7) {  // 9999999.5 becomes 1000000E+1
-      d.digits.pop_back();
-      ++d.exponent;
-    }
-  }
-  return d;
-}
 
 float printable(float v) {
   if (std::isnan(v)) throw ConsoleError("Overflow: a number that is not a number was printed");
@@ -144,17 +115,6 @@ void checkKind(std::string_view format, const Field& field, FieldKind given) {
     throw ConsoleError("Type mismatch: PRINT USING format \"" + std::string(format) +
                        (given == FieldKind::Number ? "\" needs a string" : "\" needs a number"));
   }
-}
-
-void incrementDigits(std::string& n) {
-  for (std::size_t i = n.size(); i-- > 0;) {
-    if (n[i] != '9') {
-      ++n[i];
-      return;
-    }
-    n[i] = '0';
-  }
-  n.insert(n.begin(), '1');
 }
 
 // round(|v| x 10^decimals) as decimal digits, halves rounded up on the 7-digit form.

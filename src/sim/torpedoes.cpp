@@ -118,10 +118,14 @@ void runTorpedoes(Game& game) {
 }
 
 bool insideHitZone(float dx, float dy, float shipCourse, float shipType) {
+  // The zone reaches at most 18 + 9.9 along the keel: a torpedo farther off misses without
+  // the angles being worked out (most tests, every step a torpedo runs).
+  const float distance = std::sqrt(dx * dx + dy * dy);
+  if (distance >= 18 + 9.9f) return false;
   const float a = dx == 0 ? signOf(dy) * 1.5708f : std::atan(dy / dx);
   const float alongKeel = std::pow(std::cos(a - shipCourse), 6.0f);
   const float reach = shipType == patrolCraft ? alongKeel * 14 + 9.24f : alongKeel * 18 + 9.9f;
-  return std::sqrt(dx * dx + dy * dy) < reach;
+  return distance < reach;
 }
 
 }  // namespace vurn

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "console/console.h"
+#include "console/seven_digits.h"
 
 namespace vurn {
 namespace {
@@ -158,6 +161,28 @@ TEST(Numbers, PrintUsingFormatFaultsNameTheFormat) {
   EXPECT_NE(message([] { formatUsing("no field", 1); }).find("\"no field\""), std::string::npos);
   EXPECT_NE(message([] { formatUsing("\\ \\##", 1); }).find("Type mismatch"), std::string::npos);
   EXPECT_NE(message([] { formatUsingString("###", "A"); }).find("Type mismatch"), std::string::npos);
+}
+
+
+// The quick digits agree with the printed exact expansion: halves, numbers just either side
+// of a half, whole numbers past seven digits, fractions of many binary places, the smallest
+// and largest, and a sweep of bit patterns across the whole range.
+TEST(SevenDigits, QuickWayAgreesWithThePrintedExpansion) {
+  const float cases[] = {0.0f,       1.0f,        0.5f,          123456.25f,  1234568.5f, 9999999.5f,
+                         99999995.0f, 16777216.0f, 16777215.0f,  0.1f,        0.0625f,    1.0f / 3,
+                         1e-7f,       3.0e-39f,    1.701412e38f, 2.5e15f,     999.75f,    -42.125f,
+                         std::nextafter(0.5f, 1.0f), std::nextafter(1234567.5f, 0.0f), 36040.0f, 1426.0f};
+  const auto same = [](float v) {
+    const SevenDigits quick = sevenDigits(v);
+    const SevenDigits printed = sevenDigitsPrinted(v);
+    return quick.digits == printed.digits && quick.exponent == printed.exponent;
+  };
+  for (float v : cases) EXPECT_TRUE(same(v)) << v;
+  for (std::uint32_t bits = 0x00800000u; bits < 0x7F000000u; bits += 0x0001F3A7u) {
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    ASSERT_TRUE(same(v)) << v << " (bits " << bits << ")";
+  }
 }
 
 }  // namespace
