@@ -18,6 +18,10 @@ constexpr int kDeepestX = 16;
 // A bound on the work of one call, so that strings running each other fan-out style end
 // in an error instead of running for ages.
 constexpr long kMostCommands = 1'000'000;
+// A paint may fill the whole screen, so it counts as this many commands: a call paints at
+// most some 100 times, which no drawing of the game comes near.
+constexpr long kPaintWork = 10'000;
+constexpr const char* tooMuchWork = "more than a million commands (a paint counts as 10000)";
 constexpr int kLargestNumber = 32767;  // arguments are parsed into 16 bits
 
 // Pixel height over pixel width as the console stores it: 5/6 (5/12 in 640x200) as a
@@ -84,7 +88,7 @@ void MacroRunner::run(std::string_view text, const std::string& label, int depth
   for (;;) {
     while (r.at < text.size() && (text[r.at] == ' ' || text[r.at] == ';')) ++r.at;
     if (r.at >= text.size()) return;
-    if (++commands_ > kMostCommands) r.fail("more than a million commands");
+    if (++commands_ > kMostCommands) r.fail(tooMuchWork);
     char cmd = upper(text[r.at++]);
     command(r, cmd, depth);
   }
@@ -254,6 +258,8 @@ void MacroRunner::moveTo(PenPoint target) {
 // P fill,border: the fill at the pen, which keeps the pen's colour for later strokes.
 void MacroRunner::paintAtPen(Reader& r) {
   const std::size_t at = r.at - 1;
+  commands_ += kPaintWork;
+  if (commands_ > kMostCommands) r.fail(tooMuchWork, at);
   const int fill = requiredNumber(r, 'P');
   if (r.peek() != ',') r.fail("P needs a comma between fill and border colours");
   ++r.at;

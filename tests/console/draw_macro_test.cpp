@@ -217,6 +217,14 @@ TEST_F(DrawMacroTest, NestingIsBoundedInDepthAndInWork) {
   }
   fan.strings["f10"] = "BR1";
   EXPECT_NE(errorOf("Xf0;", fan).find("more than a million"), std::string::npos);
+
+  // A paint may cover the screen: some 100 of them are the most one call makes.
+  MacroRefs paints;
+  paints.strings["p"] = "P1,2";
+  std::string many;
+  for (int k = 0; k < 95; ++k) many += "Xp;";
+  draw(many, paints);
+  EXPECT_NE(errorOf(many + many, paints).find("a paint counts as 10000"), std::string::npos);
 }
 
 TEST_F(DrawMacroTest, EmptyStringDoesNothing) {
