@@ -36,8 +36,7 @@ void Keyboard::press(const KeyEvent& key) {
     if (int number = trapForScan(key.scan); number != 0) {
       Trap& t = trap(number);
       if (t.state != TrapState::Off) {
-        if (!t.pressed) ++pressedTraps_;
-        t.pressed = true;
+        pressed_ |= bitOf(number);
         return;
       }
     }
@@ -62,10 +61,7 @@ void Keyboard::setState(int number, TrapState state) {
   Trap& t = trap(number);
   t.state = state;
   t.left = false;  // the hold of a handler that never returned ends here
-  if (state == TrapState::Off && t.pressed) {
-    t.pressed = false;
-    --pressedTraps_;
-  }
+  if (state == TrapState::Off) pressed_ &= ~bitOf(number);
 }
 
 TrapState Keyboard::state(int number) const {
@@ -76,11 +72,11 @@ TrapState Keyboard::state(int number) const {
 
 int Keyboard::nextDue() const {
   // Every console statement asks; almost always no trapped key is waiting.
-  if (pressedTraps_ == 0) return 0;
+  if (pressed_ == 0) return 0;
   // Cursor traps first, then the function keys: the order the console serves them in.
   for (int number : {11, 12, 13, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
     const Trap& t = traps_[number - 1];
-    if (t.state == TrapState::On && t.pressed && !t.running && !t.left) {
+    if (t.state == TrapState::On && (pressed_ & bitOf(number)) != 0 && !t.running && !t.left) {
       return number;
     }
   }
@@ -94,8 +90,7 @@ void Keyboard::service() {
   // next due trap is looked up afresh after every handler.
   while (int number = nextDue()) {
     Trap& t = traps_[number - 1];
-    t.pressed = false;
-    --pressedTraps_;
+    pressed_ &= ~bitOf(number);
     if (!t.handler) continue;
     std::function<void()> handler = t.handler;  // the handler may replace itself
     t.running = true;

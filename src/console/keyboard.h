@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -45,7 +46,6 @@ class Keyboard {
  private:
   struct Trap {
     TrapState state = TrapState::Off;
-    bool pressed = false;   // one press remembered
     bool running = false;   // its handler is running: the trap is held meanwhile
     bool left = false;      // its handler left without returning: held until turned off or on
     std::function<void()> handler;
@@ -56,7 +56,10 @@ class Keyboard {
 
   std::deque<KeyEvent> queue_;
   std::array<Trap, trapCount> traps_{};
-  int pressedTraps_ = 0;  // traps with a press remembered
+  // The traps with one press remembered, bit n - 1 for trap n: every console statement asks
+  // whether any is due, and almost always none is.
+  std::uint16_t pressed_ = 0;
+  static std::uint16_t bitOf(int number) { return static_cast<std::uint16_t>(1u << (number - 1)); }
 };
 
 }  // namespace vurn

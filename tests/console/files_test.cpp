@@ -2,16 +2,15 @@
 #include "console/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
+#include "file_size_limit.h"
 
 namespace vurn {
 namespace {
@@ -195,15 +194,11 @@ TEST_F(RandomFileTest, RecordThatDoesNotFitIsTakenBackWhole) {
   const fs::path path = folder / "LOG1";
   std::ofstream(path, std::ios::binary) << std::string(89 * 32, 'A');
   RandomFile log = openLog();
-  struct rlimit before {};
-  getrlimit(RLIMIT_FSIZE, &before);
-  struct rlimit limit = before;
-  limit.rlim_cur = 89 * 32 + 12;  // room for 12 bytes of record 90
-  auto* const previous = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &limit);
-  const std::string error = errorOf([&] { log.put(90); });
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, previous);
+  std::string error;
+  {
+    const FileSizeLimit limit(89 * 32 + 12);  // room for 12 bytes of record 90
+    error = errorOf([&] { log.put(90); });
+  }
   EXPECT_EQ(error, "LOG1: file too large (" + path.string() + ")");
   EXPECT_EQ(fs::file_size(path), 89u * 32);
   log.get(89);

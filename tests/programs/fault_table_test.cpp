@@ -3,10 +3,8 @@
 // leaves the log's records as they were.
 #include <gtest/gtest.h>
 #include <grp.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "file_size_limit.h"
 #include "programs/game_runs.h"
 #include "programs/log_place.h"
 
@@ -189,25 +188,6 @@ TEST_F(FaultTable, DeliveredFilesRunClean) {
   std::cerr << errors.str() << std::flush;
   std::_Exit(status);
 }
-
-// A process limit on file size stands in for a full disk; a write past it fails with EFBIG.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    struct rlimit limit = before_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  struct rlimit before_ {};
-  void (*previous_)(int);
-};
 
 // A missing log is created, empty, before play, and the game plays.
 TEST_F(FaultTable, LogMissingIsCreatedEmpty) {
