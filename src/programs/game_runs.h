@@ -61,8 +61,8 @@ int runHeadless(const VurnOptions& options, std::ostream& errors);
 // `vurn`: the game in a window until the player ends it or closes the window.
 int runWindowed(const VurnOptions& options, std::ostream& errors);
 
-// Points the console at the data folder and at the captain's log the run writes (see
-// placeLog), copying the delivered log there first when needed.
+// Points the console at the data folder and at the captain's log the run writes, as
+// settleLog put it in the options.
 void applyFileOptions(Console& console, const VurnOptions& options);
 
 // Opens the captain's log before play: a log the game cannot write stops the run with a

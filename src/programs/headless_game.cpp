@@ -1,5 +1,4 @@
 // The scripted run: a game on the virtual clock, driven by a script from its waits.
-#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
@@ -18,7 +17,7 @@ namespace vurn {
 
 void applyFileOptions(Console& console, const VurnOptions& options) {
   console.setDataFolder(options.dataFolder);
-  console.setFilePath("LOG1", placeLog(options, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+  console.setFilePath("LOG1", options.logFile);
 }
 
 void checkCaptainsLog(Console& console, std::ostream& errors) {
@@ -32,8 +31,17 @@ Timing timingOf(const VurnOptions& options) {
   return timing;
 }
 
+namespace {
+
+VurnOptions withLogSettled(VurnOptions options) {
+  settleLog(options);
+  return options;
+}
+
+}  // namespace
+
 HeadlessGame::HeadlessGame(const VurnOptions& options)
-    : options_(options),
+    : options_(withLogSettled(options)),
       clock_(options_.clock),
       tape_(options_, clock_),
       console_(std::make_unique<Console>(tape_.wrap(frontend_, [this] { return game_ ? game_->steps : 0; }),

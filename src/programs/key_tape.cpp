@@ -3,13 +3,11 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "console/console.h"
 #include "console/replay.h"
-#include "programs/log_place.h"
 
 namespace vurn {
 
@@ -22,11 +20,6 @@ std::string readWhole(const std::string& path) {
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return bytes.str();
-}
-
-// The captain's log the run will read and write, as it stands before the run.
-std::string logPathOf(const VurnOptions& options) {
-  return placeLog(options, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
 }  // namespace
@@ -55,7 +48,7 @@ KeyTape::KeyTape(VurnOptions& options, std::string& clock) {
     start.seed = options.seed;
     start.clock = clock;
     start.passMs = options.passMs;
-    start.log = readWhole(logPathOf(options));
+    start.log = readWhole(options.logFile);  // as it stands before the run
     writeRecordingHeader(file_, start);
     file_.flush();
   }

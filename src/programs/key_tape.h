@@ -19,7 +19,8 @@ class KeyTape {
  public:
   // --replay: reads the recording and sets `options` and `clock` ("MM-DD-YYYY HH:MM:SS") to
   // its seed, pace and clock, with its captain's log in a scratch file, so the player's own
-  // log is never touched. --record: opens the file and writes how the run starts.
+  // log is never touched. --record: opens the file and writes how the run starts, the
+  // captain's log as settleLog placed it among them.
   // Throws ConsoleError naming a file that cannot be read or written.
   KeyTape(VurnOptions& options, std::string& clock);
   ~KeyTape();

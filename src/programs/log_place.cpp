@@ -1,6 +1,7 @@
 // Where the player's captain's log lives, and its first copy from the delivered one.
 #include "programs/log_place.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "console/console.h"
@@ -30,6 +31,33 @@ void copyDeliveredLog(const VurnOptions& options, const fs::path& to) {
   }
 }
 
+// True when `a` and `b` name one file: the same path once resolved, or one file reached by
+// two names (a link).
+bool sameFile(const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  if (fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error) && !error) return true;
+  return fs::equivalent(a, b, error) && !error;
+}
+
+// A headless run's scratch log: OUT/LOG1, made afresh from the delivered log. It may replace
+// an earlier run's scratch log, never the delivered log or the player's.
+std::string placeScratchLog(const VurnOptions& options, const char* xdgDataHome, const char* home) {
+  const fs::path scratch = fs::path(options.outFolder) / "LOG1";
+  const fs::path delivered = fs::path(options.dataFolder) / "LOG1";
+  const std::string players = userDataFolder(xdgDataHome, home);
+  const char* whose = sameFile(scratch, delivered)                                  ? "the delivered captain's log"
+                      : !players.empty() && sameFile(scratch, fs::path(players) / "LOG1") ? "the player's captain's log"
+                                                                                    : nullptr;
+  if (whose != nullptr) {
+    throw ConsoleError("LOG1: the output folder holds " + std::string(whose) + " (" + scratch.string() +
+                       "), which a headless run would replace with its scratch copy; give --out DIR or --log FILE");
+  }
+  std::error_code error;
+  fs::remove(scratch, error);
+  copyDeliveredLog(options, scratch);
+  return scratch.string();
+}
+
 }  // namespace
 
 std::string userDataFolder(const char* xdgDataHome, const char* home) {
@@ -40,13 +68,7 @@ std::string userDataFolder(const char* xdgDataHome, const char* home) {
 
 std::string placeLog(const VurnOptions& options, const char* xdgDataHome, const char* home) {
   if (!options.logFile.empty()) return options.logFile;
-  if (options.headless) {
-    const fs::path scratch = fs::path(options.outFolder) / "LOG1";
-    std::error_code error;
-    fs::remove(scratch, error);
-    copyDeliveredLog(options, scratch);
-    return scratch.string();
-  }
+  if (options.headless) return placeScratchLog(options, xdgDataHome, home);
   const std::string folder = userDataFolder(xdgDataHome, home);
   if (folder.empty()) {
     throw ConsoleError("LOG1: no folder for the captain's log (neither XDG_DATA_HOME nor HOME is set); "
@@ -56,6 +78,11 @@ std::string placeLog(const VurnOptions& options, const char* xdgDataHome, const 
   std::error_code error;
   if (!fs::exists(log, error)) copyDeliveredLog(options, log);
   return log.string();
+}
+
+void settleLog(VurnOptions& options) {
+  if (!options.replay.empty()) return;
+  options.logFile = placeLog(options, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
 }  // namespace vurn

@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/sdl/sdl_frontend.h"
 #include "programs/game_runs.h"
+#include "programs/log_place.h"
 #include "programs/game_screens.h"
 #include "programs/run_support.h"
 #include "programs/program_settings.h"
@@ -16,6 +17,7 @@ int runWindowed(const VurnOptions& given, std::ostream& errors) {
   try {
     VurnOptions options = given;
     std::string clock = machineClock();
+    settleLog(options);
     KeyTape tape(options, clock);
     SdlOptions window;
     window.scale = options.scale;

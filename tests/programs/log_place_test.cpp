@@ -70,6 +70,32 @@ TEST_F(PlaceLog, AHeadlessRunStartsFromAFreshCopyInItsOutputFolder) {
   EXPECT_FALSE(fs::exists(home)) << "the user's folder is never touched";
 }
 
+TEST_F(PlaceLog, AHeadlessRunNeverReplacesTheDeliveredLogOrThePlayers) {
+  options.headless = true;
+  const std::string xdg = root + "/xdg";
+  fs::create_directories(xdg + "/vurn");
+  std::ofstream(xdg + "/vurn/LOG1", std::ios::binary) << "the player's record";
+  fs::create_directories(root + "/linked");
+  fs::create_hard_link(root + "/data/LOG1", root + "/linked/LOG1");
+  struct Case {
+    std::string out, whose;
+  };
+  for (const Case& c : {Case{root + "/data", "delivered"}, Case{root + "/out/../data/.", "delivered"},
+                        Case{root + "/linked", "delivered"}, Case{xdg + "/vurn", "player's"}}) {
+    options.outFolder = c.out;
+    try {
+      placeLog(options, xdg.c_str(), nullptr);
+      ADD_FAILURE() << c.out << ": no error";
+    } catch (const ConsoleError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find("holds the " + c.whose + " captain's log"), std::string::npos) << message;
+      EXPECT_NE(message.find("--out DIR"), std::string::npos) << message;
+    }
+  }
+  EXPECT_EQ(contents(root + "/data/LOG1"), "delivered");
+  EXPECT_EQ(contents(xdg + "/vurn/LOG1"), "the player's record");
+}
+
 TEST_F(PlaceLog, LogOptionIsTakenAsGiven) {
   options.logFile = root + "/mine";
   for (bool headless : {false, true}) {
