@@ -1,6 +1,9 @@
 // The top of the game: start-up, then whichever screen was left for, for ever.
 #include "shell/screen_loop.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "shell/dispatcher.h"
 #include "shell/main_loop.h"
 #include "shell/start_up.h"
@@ -9,13 +12,9 @@ namespace vurn {
 
 namespace {
 
-// Until a screen is built, its key leads straight back to a freshly drawn control room.
-void standIn(Game& game) {
-  Console& console = game.console;
-  if (console.screen().mode() != ScreenMode::Graphics320) {
-    console.screenMode(ScreenMode::Graphics320);
-  }
-  console.cls();
+// A screen the game cannot show is a fault of the program, never a blank screen.
+[[noreturn]] void noSuchScreen(ScreenId id, const char* why) {
+  throw std::logic_error(std::string("the screen \"") + screenName(id) + "\" " + why);
 }
 
 void show(Game& game, const ScreenTable& screens, ScreenId id) {
@@ -25,20 +24,23 @@ void show(Game& game, const ScreenTable& screens, ScreenId id) {
       game.console.screenMode(ScreenMode::Graphics320);
     }
     enterControlRoom(game);
+    return;
   }
   auto found = screens.find(id);
-  // A game without the play-again question ends when it is over.
-  if (found == screens.end() && id == ScreenId::playAgain) endProgram(game);
-  if (found == screens.end()) {
-    standIn(game);
-  } else {
-    found->second(game);
-  }
+  if (found == screens.end()) noSuchScreen(id, "is not one the game can leave for");
+  found->second(game);
 }
 
 }  // namespace
 
+void checkScreenTable(const ScreenTable& screens) {
+  for (ScreenId id : screensLeftFor) {
+    if (screens.count(id) == 0) noSuchScreen(id, "is missing from the screen table");
+  }
+}
+
 void runGame(Game& game, const ScreenTable& screens) {
+  checkScreenTable(screens);
   setUpConsole(game.console);
   ScreenId next = ScreenId::controlRoom;
   try {

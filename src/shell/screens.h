@@ -20,6 +20,14 @@ enum class ScreenId {
   playAgain,
 };
 
+// The screens a screen or a trap may leave for, each with an entry of its own in the screen
+// table; the control room is the screen loop's own. The radio room, the exit question and
+// the loss are shown in the course of another screen and are never left for.
+inline constexpr ScreenId screensLeftFor[] = {
+    ScreenId::radar,       ScreenId::damageReport, ScreenId::chart, ScreenId::quadrantMap,
+    ScreenId::log,         ScreenId::menu,         ScreenId::cover, ScreenId::playAgain,
+};
+
 // The name of a screen as the state dump writes it ("controlRoom", ...).
 const char* screenName(ScreenId screen);
 
