@@ -12,6 +12,27 @@
 
 namespace vurn {
 
+// Why a boat was lost.
+enum class LossCause { crushed, collision, damage, ownTorpedo, outOfAir };
+
+inline const char* lossCauseText(LossCause cause) {
+  switch (cause) {
+    case LossCause::crushed: return "crushed by the depth";
+    case LossCause::collision: return "in collision near the surface";
+    case LossCause::damage: return "sunk by its damage";
+    case LossCause::ownTorpedo: return "caught in the explosion of its own torpedo";
+    case LossCause::outOfAir: return "out of air";
+  }
+  return "lost";
+}
+
+// The last boat lost, kept for whoever reports on the run: a scripted run that waits for
+// steps names it.
+struct Loss {
+  LossCause cause;
+  std::uint64_t afterSteps;  // simulation steps completed when it was lost
+};
+
 struct Game {
   Console& console;
   GameState& state;
@@ -22,6 +43,7 @@ struct Game {
   // clock's seconds.
   std::optional<int> seed = std::nullopt;
   ScreenId questionOver = ScreenId::controlRoom;  // the screen the exit question is asked on
+  std::optional<Loss> loss = std::nullopt;         // the last boat lost, if any
 };
 
 }  // namespace vurn

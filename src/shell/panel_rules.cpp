@@ -20,7 +20,7 @@ void checkDamage(Game& game) {
   state.screenState.damageCount = count;
   // The loop only lights the lamp; the repair at the tender puts it out.
   if (count > 0) placeLamp(game.console, state, damageLamp, true);
-  if (count > 5) lossSequence(game);
+  if (count > 5) lossSequence(game, LossCause::damage);
 }
 
 void renewAir(Game& game) {

@@ -8,6 +8,25 @@
 
 namespace vurn {
 
+namespace {
+
+// Why the game can take no further step, or nullptr: the boat is being lost, or the game
+// waits at the play-again question with no answer on its way.
+const char* whyNoStepCanCome(const Game& game, bool answerOnItsWay) {
+  if (game.screen == ScreenId::loss) return "the boat was lost";
+  if (game.screen == ScreenId::playAgain && !answerOnItsWay) {
+    return "the game asks whether to play again: the boat was lost";
+  }
+  return nullptr;
+}
+
+std::string lossText(const Game& game) {
+  if (!game.loss) return "";
+  return " after " + std::to_string(game.loss->afterSteps) + " simulation steps, " + lossCauseText(game.loss->cause);
+}
+
+}  // namespace
+
 ScriptRunner::ScriptRunner(Game& game, HeadlessFrontend& frontend, std::vector<ScriptCommand> commands,
                            std::string outFolder, std::string scriptName)
     : game_(game),
@@ -76,6 +95,9 @@ bool ScriptRunner::waitsOver(const ScriptCommand& command) {
       return now >= targetMs_;
     case ScriptOp::steps:
       if (game_.steps >= targetSteps_) return true;
+      if (const char* why = whyNoStepCanCome(game_, pressedThisWait_ || !frontend_.waiting())) {
+        fail(command, why + lossText(game_));
+      }
       // Long runs are fine as long as steps keep coming.
       if (game_.steps != lastSteps_) {
         lastSteps_ = game_.steps;

@@ -21,8 +21,9 @@ class ScriptRunner {
   void attach();
 
   // Called at every wait. Ends the run with ProgramEnd at the end of the script or on
-  // quit; throws ConsoleError naming the line when a command cannot be carried out or
-  // waits ten minutes of game time for what never comes.
+  // quit; throws ConsoleError naming the line when a command cannot be carried out, when
+  // steps are waited for once the boat is lost (naming the loss), or when a command waits
+  // ten minutes of game time for what never comes.
   void onWait();
 
   // How long a command may wait for the program, in milliseconds of the virtual clock.

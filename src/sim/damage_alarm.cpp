@@ -44,7 +44,7 @@ void soundDamageAlarm(Game& game) {
   if (!even || score <= 14 || second == state.mission.lastAlarmSecond) return;
   alarmTones(game);
   state.mission.lastAlarmSecond = second;
-  if (score > 20) lossSequence(game);
+  if (score > 20) lossSequence(game, LossCause::damage);
 }
 
 }  // namespace vurn

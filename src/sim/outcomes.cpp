@@ -53,9 +53,10 @@ void checkConvoy(Game& game, float convoyTally) {
   countMission(game);
 }
 
-void lossSequence(Game& game) {
+void lossSequence(Game& game, LossCause cause) {
   Console& console = game.console;
   const GameState& state = game.state;
+  game.loss = Loss{cause, game.steps};
   // No key may take the game away from a lost boat: the radar's key would leave the
   // sinking for a boat that sails on.
   console.keyTrap(0, TrapState::Off);
@@ -72,6 +73,7 @@ void lossSequence(Game& game) {
 
 void runOutOfAir(Game& game) {
   Console& console = game.console;
+  game.loss = Loss{LossCause::outOfAir, game.steps};
   console.keyTrap(0, TrapState::Off);
   game.screen = ScreenId::loss;
   console.locate(4, 13);

@@ -2,10 +2,9 @@
 // boat, running out of air and the game-over procedure.
 #pragma once
 
-namespace vurn {
+#include "shell/game.h"
 
-struct Game;
-struct GameState;
+namespace vurn {
 
 // Whether the contact of the orders is made this step: stopped near the island of the
 // ordered quadrant at the ordered time of day.
@@ -20,8 +19,9 @@ void checkContact(Game& game);
 // counted once.
 void checkConvoy(Game& game, float convoyTally);
 
-// The boat is lost: the flood or the cracking glass, then the game is over. Never returns.
-[[noreturn]] void lossSequence(Game& game);
+// The boat is lost for `cause`: the flood or the cracking glass, then the game is over.
+// Never returns.
+[[noreturn]] void lossSequence(Game& game, LossCause cause);
 
 // The air has run out: " No more oxygen ", then the game is over. Never returns.
 [[noreturn]] void runOutOfAir(Game& game);

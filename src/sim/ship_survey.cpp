@@ -50,7 +50,7 @@ void addToSignature(GameState& state, int k) {
 void checkCollision(Game& game, int k) {
   GameState& state = game.state;
   if (!(state.shipTable.shipRange[k] <= 20)) return;
-  if (state.ownBoat.depth < 34) lossSequence(game);
+  if (state.ownBoat.depth < 34) lossSequence(game, LossCause::collision);
   if (state.ownBoat.depth < 61 && state.ownBoat.periscope == 1) state.compartments.damage[6] = 1;
 }
 

@@ -29,7 +29,7 @@ void runSpeedPause(Game& game) {
 void testHull(Game& game) {
   // The draw is made on every step, whatever the depth.
   const float draw = game.console.rnd();
-  if (hullGivesWay(game.state, draw)) lossSequence(game);
+  if (hullGivesWay(game.state, draw)) lossSequence(game, LossCause::crushed);
 }
 
 // A change of 5 or more in the scene signature redraws the view, when the bridge or the

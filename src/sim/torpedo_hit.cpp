@@ -39,7 +39,7 @@ bool showHit(Game& game, int s, float bearing) {
     console.keyTrap(0, TrapState::On);
     return false;
   }
-  if (hit.scale > fatalScale) lossSequence(game);
+  if (hit.scale > fatalScale) lossSequence(game, LossCause::ownTorpedo);
   std::vector<Spike> spikes = burnWreckage(console, state, hit);
   ShipTable& ships = state.shipTable;
   ships.shipSpeed[s] = 0;

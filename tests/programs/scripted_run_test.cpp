@@ -119,6 +119,23 @@ TEST(ScriptedRun, IdleThatNeverComesGivesUpAfterTenMinutes) {
   EXPECT_NEAR(run.frontend().nowMs(), controlRoomReachedMs() + 600100, 200);
 }
 
+TEST(ScriptedRun, StepsThatCannotComeAfterALossNameTheLossAndTheLine) {
+  struct Case {
+    const char* script;
+    std::string fault;
+  };
+  for (const Case& c : {
+           Case{"set oxygen 100\nsteps 50\n", "line 2: the boat was lost after 0 simulation steps, out of air"},
+           Case{"set depth 600\nsteps 500\n", "line 2: the boat was lost after 50 simulation steps, crushed by the depth"},
+           Case{"set oxygen 100\nscreen playAgain\nsteps 1\n",
+                "line 3: the game asks whether to play again: the boat was lost after 0 simulation steps, out of air"},
+       }) {
+    ScriptedGame run;
+    EXPECT_NE(run.run(c.script), 0) << c.script;
+    EXPECT_EQ(run.errors(), "vurn: test script, " + c.fault + "\n") << c.script;
+  }
+}
+
 TEST(ScriptedRun, ProgramStoppedOnADataErrorSaysSo) {
   VurnOptions options;
   options.headless = true;

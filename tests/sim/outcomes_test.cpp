@@ -107,8 +107,8 @@ TEST(GameEnds, TheLogIsLostWithTheBoat) {
     void (*end)(Game&);
     float inView;
   };
-  for (const Case& c : {Case{"loss over the control room", [](Game& g) { lossSequence(g); }, 0},
-                        Case{"loss over a view", [](Game& g) { lossSequence(g); }, 1},
+  for (const Case& c : {Case{"loss over the control room", [](Game& g) { lossSequence(g, LossCause::crushed); }, 0},
+                        Case{"loss over a view", [](Game& g) { lossSequence(g, LossCause::crushed); }, 1},
                         Case{"out of air", [](Game& g) { runOutOfAir(g); }, 0}}) {
     SimGame sim;
     sim.console.screenMode(ScreenMode::Graphics320);
