@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build needs, if any are missing. With --measure also
-# the virtual display the window's measurement (tools/measure-window.sh) runs the game on.
+# Installs the Debian 12 packages the build and its tests need, if any are missing: the
+# tour's window is tested on a virtual display (Xvfb) with keys sent by xdotool. With
+# --measure also what the window's measurement (tools/measure-window.sh) needs besides.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-          clang libclang-rt-14-dev)
-[ "${1:-}" = "--measure" ] && packages+=(xvfb xauth xdotool bc)
+          clang libclang-rt-14-dev xvfb xdotool)
+[ "${1:-}" = "--measure" ] && packages+=(xauth bc)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -87,6 +87,15 @@ void Console::keyTrap(int trap, TrapState state) {
 
 TrapState Console::trapState(int trap) const { return keyboard_->state(trap); }
 
+std::uint16_t Console::deferTraps(std::uint16_t mask) {
+  const std::uint16_t before = keyboard_->deferred();
+  keyboard_->setDeferred(before | mask);
+  return before;
+}
+
+// No trap is handled here: this runs as a span of work ends, perhaps while it unwinds.
+void Console::restoreDeferredTraps(std::uint16_t mask) { keyboard_->setDeferred(mask); }
+
 // ---- sound ----
 
 void Console::sound(float hz, float ticks) {
@@ -213,9 +222,9 @@ SequentialFile Console::openInput(std::string_view name) {
   return SequentialFile(std::string(name), filePath(name));
 }
 
-RandomFile Console::openRandom(std::string_view name, int recordLength) {
+RandomFile Console::openRandom(std::string_view name, int recordLength, RandomAccess access) {
   serviceTraps();
-  return RandomFile(std::string(name), filePath(name), recordLength);
+  return RandomFile(std::string(name), filePath(name), recordLength, access);
 }
 
 // ---- program hand-over ----
@@ -232,16 +241,22 @@ void Console::runProgram(std::string_view name, const std::vector<std::string>& 
   throw ConsoleError("program " + std::string(name) + " was not started");
 }
 
+// The program is not started here: the window and the sound device are still open, and a
+// program started in this one's place would inherit them unclosed.
 void Frontend::handOver(const std::string& path, const std::vector<std::string>& args) {
   if (access(path.c_str(), X_OK) != 0) throw ConsoleError("program not found: " + path);
-  std::vector<std::string> words{path};
-  words.insert(words.end(), args.begin(), args.end());
+  throw HandOver{path, args};
+}
+
+void startProgram(const HandOver& next) {
+  std::vector<std::string> words{next.path};
+  words.insert(words.end(), next.args.begin(), next.args.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   std::fflush(nullptr);  // the new program replaces this one: nothing printed may be lost
-  execv(path.c_str(), argv.data());
-  throw ConsoleError("cannot start " + path + ": " + std::strerror(errno));
+  execv(next.path.c_str(), argv.data());
+  throw ConsoleError("cannot start " + next.path + ": " + std::strerror(errno));
 }
 
 std::string commandLine(const std::string& path, const std::vector<std::string>& args) {

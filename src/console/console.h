@@ -4,6 +4,7 @@
 // two console operations; a handler may throw to leave for another screen.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -119,6 +120,11 @@ class Console : private KeySink {
   void onKey(int trap, std::function<void()> handler);   // trap 1..14
   void keyTrap(int trap, TrapState state);               // trap 0: all 14, one by one
   TrapState trapState(int trap) const;
+  // Work that a trap must not leave half done: presses of the traps in `mask` (bit n - 1
+  // for trap n) are remembered but not handled until the mask is put back, when the first
+  // console statement handles them. Returns the mask it replaces, to be put back.
+  std::uint16_t deferTraps(std::uint16_t mask);
+  void restoreDeferredTraps(std::uint16_t mask);
 
   // ---- line input ----
   // Prints the prompt (and "? " when questionMark), reads a line, assigns the fields;
@@ -151,10 +157,13 @@ class Console : private KeySink {
   void setFilePath(std::string name, std::string path);   // overrides where one file lives
   std::string filePath(std::string_view name) const;
   SequentialFile openInput(std::string_view name);
-  RandomFile openRandom(std::string_view name, int recordLength);
+  RandomFile openRandom(std::string_view name, int recordLength,
+                        RandomAccess access = RandomAccess::readWrite);
 
-  // ---- program hand-over: starts another program of ours, found beside this one ----
-  // The name is taken in lower case ("VURN" starts vurn); `args` are its options.
+  // ---- program hand-over: ends this program for another of ours, found beside this one ----
+  // The name is taken in lower case ("VURN" starts vurn); `args` are its options. With the
+  // window's front end it throws HandOver, which the program's main starts once the console
+  // and the window are gone.
   [[noreturn]] void runProgram(std::string_view name, const std::vector<std::string>& args = {});
 
   const Screen& screen() const;

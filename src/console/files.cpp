@@ -175,13 +175,14 @@ std::string SequentialFile::readLine() {
 
 // ---- random access ----
 
-RandomFile::RandomFile(std::string name, std::string path, int recordLength)
-    : name_(std::move(name)), path_(std::move(path)), recordLength_(recordLength) {
+RandomFile::RandomFile(std::string name, std::string path, int recordLength, RandomAccess access)
+    : name_(std::move(name)), path_(std::move(path)), recordLength_(recordLength), access_(access) {
   if (recordLength < 1 || recordLength > 32767) {
     fail(name_, "record length " + std::to_string(recordLength) + " is not 1 to 32767");
   }
-  file_ = std::fopen(path_.c_str(), "r+b");
-  if (file_ == nullptr && errno == ENOENT) file_ = std::fopen(path_.c_str(), "w+b");
+  const bool readOnly = access_ == RandomAccess::readOnly;
+  file_ = std::fopen(path_.c_str(), readOnly ? "rb" : "r+b");
+  if (file_ == nullptr && errno == ENOENT && !readOnly) file_ = std::fopen(path_.c_str(), "w+b");
   if (file_ == nullptr) fail(name_, reasonFor(errno) + " (" + path_ + ")");
   // Unbuffered: a record goes to the file in one write, and nothing of a failed one lingers.
   std::setvbuf(file_, nullptr, _IONBF, 0);
@@ -196,6 +197,7 @@ RandomFile::RandomFile(RandomFile&& other) noexcept
     : name_(std::move(other.name_)),
       path_(std::move(other.path_)),
       recordLength_(other.recordLength_),
+      access_(other.access_),
       file_(std::exchange(other.file_, nullptr)),
       buffer_(std::move(other.buffer_)),
       fields_(std::move(other.fields_)) {}
@@ -206,6 +208,7 @@ RandomFile& RandomFile::operator=(RandomFile&& other) noexcept {
     name_ = std::move(other.name_);
     path_ = std::move(other.path_);
     recordLength_ = other.recordLength_;
+    access_ = other.access_;
     file_ = std::exchange(other.file_, nullptr);
     buffer_ = std::move(other.buffer_);
     fields_ = std::move(other.fields_);
@@ -267,6 +270,7 @@ void RandomFile::get(int record) {
 
 void RandomFile::put(int record) {
   seekRecord(record);
+  if (access_ == RandomAccess::readOnly) fail(name_, "opened only to be read (" + path_ + ")");
   const off_t lengthBefore = length();
   errno = 0;
   const std::size_t written = std::fwrite(buffer_.data(), 1, buffer_.size(), file_);

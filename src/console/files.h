@@ -36,10 +36,15 @@ class SequentialFile {
   int itemsRead_ = 0;
 };
 
+// How a random-access file is opened: to read and write (created when missing), or only to
+// read (a missing file is "file not found", and a file the user may not write still opens).
+enum class RandomAccess { readWrite, readOnly };
+
 class RandomFile {
  public:
-  // Opens or creates `path` as records of `recordLength` bytes.
-  RandomFile(std::string name, std::string path, int recordLength);
+  // Opens `path` as records of `recordLength` bytes; to read and write, it is created when missing.
+  RandomFile(std::string name, std::string path, int recordLength,
+             RandomAccess access = RandomAccess::readWrite);
   ~RandomFile();
   RandomFile(RandomFile&&) noexcept;
   RandomFile& operator=(RandomFile&&) noexcept;
@@ -50,7 +55,7 @@ class RandomFile {
   void lset(std::string_view field, std::string_view value);
   std::string fieldValue(std::string_view field) const;
   void get(int record);        // records past the end read as zeros
-  void put(int record);        // written whole before anything else runs
+  void put(int record);        // written whole before anything else runs; not when read-only
   void close();
   const std::string& name() const { return name_; }
 
@@ -62,6 +67,7 @@ class RandomFile {
   std::string name_;
   std::string path_;
   int recordLength_ = 0;
+  RandomAccess access_ = RandomAccess::readWrite;
   std::FILE* file_ = nullptr;
   std::string buffer_;
   std::map<std::string, std::pair<int, int>, std::less<>> fields_;  // offset, width

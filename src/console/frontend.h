@@ -29,6 +29,18 @@ struct ProgramEnd {
   int status = 0;
 };
 
+// Thrown by a program hand-over to end this program and start the one at `path` with
+// `args` in its place. The program's main catches it once the console and its front end
+// are gone (the window closed, the sound device let go) and calls startProgram.
+struct HandOver {
+  std::string path;
+  std::vector<std::string> args;
+};
+
+// Replaces this program by the one of `next`. Returns only by a ConsoleError when it
+// cannot be started.
+[[noreturn]] void startProgram(const HandOver& next);
+
 class Frontend {
  public:
   virtual ~Frontend() = default;
@@ -51,8 +63,8 @@ class Frontend {
   // "press any key"); the headless script's `idle` stands on it.
   virtual void waitingForKey(bool /*waiting*/) {}
 
-  // Program hand-over: replaces this program by the one at `path`, started with `args`.
-  // The default starts it and never returns; it throws ConsoleError when it cannot.
+  // Program hand-over: ends this program for the one at `path`, started with `args`.
+  // The default throws HandOver, or ConsoleError when there is no such program.
   virtual void handOver(const std::string& path, const std::vector<std::string>& args);
 };
 

@@ -1,7 +1,6 @@
 // The captain's log in the tour: five chosen records of "LOG1", whatever they hold, laid out
 // by the game's own picture of the log, and two missions completed.
 #include <array>
-#include <filesystem>
 #include <string>
 
 #include "demo/demo.h"
@@ -17,11 +16,10 @@ namespace {
 constexpr std::array<int, 5> shownRecords = {9, 29, 39, 49, 70};
 constexpr float shownMissions = 2;
 
-// The log is only read here: a missing one stops the tour rather than being created.
+// The log is only read here, so a log the user may not write (an installed copy's) serves;
+// a missing one stops the tour rather than being created.
 RandomFile openLogToRead(Console& console) {
-  const std::string path = console.filePath("LOG1");
-  if (!std::filesystem::exists(path)) throw ConsoleError("LOG1: file not found (" + path + ")");
-  RandomFile log = console.openRandom("LOG1", 32);
+  RandomFile log = console.openRandom("LOG1", 32, RandomAccess::readOnly);
   log.field({{"flag", 2}, {"name", 15}, {"tonnage", 5}, {"date", 10}});
   return log;
 }

@@ -42,6 +42,16 @@ int runWindowedDemo(const DemoOptions& options, std::ostream& errors) {
     runDemo(demo);
   } catch (const ProgramEnd& end) {
     return end.status;
+  } catch (const HandOver& next) {
+    // F1: the tour, its console and its window are gone by now, so the game starts on a
+    // display and a sound device that nothing of the tour holds any more.
+    errors.flush();
+    try {
+      startProgram(next);
+    } catch (const ConsoleError& error) {
+      errors << "vurndemo: " << error.what() << '\n';
+      return 1;
+    }
   } catch (const std::exception& error) {
     errors << "vurndemo: " << error.what() << '\n';
     return 1;

@@ -11,7 +11,8 @@ namespace vurn {
 // to `out`, the sound log to its file when asked.
 int runHeadlessDemo(const DemoOptions& options, std::ostream& out, std::ostream& errors);
 
-// `vurndemo`: the tour in a window until F1 starts the game or the window is closed.
+// `vurndemo`: the tour in a window until the window is closed, or F1 closes it and starts
+// the game in the tour's place; the status when the game could not be started is 1.
 int runWindowedDemo(const DemoOptions& options, std::ostream& errors);
 
 }  // namespace vurn

@@ -201,18 +201,43 @@ TEST_F(ConsoleTest, AHeadlessHandOverKeepsTheCommandLineAndEndsTheRun) {
   EXPECT_TRUE(line.ends_with("/vurn --data '/game/my data'")) << line;
 }
 
+// A front end with the default hand-over, as the window has.
+struct Starting : HeadlessFrontend {
+  void handOver(const std::string& path, const std::vector<std::string>& args) override {
+    Frontend::handOver(path, args);
+  }
+};
+
+// The program found beside this one (the test program itself here) is not started from
+// inside the console: the hand-over leaves it for the program's main to start.
+TEST(HandOver, TheProgramIsStartedOnlyByTheOneWhoCatchesTheHandOver) {
+  Starting frontend;
+  Console console{frontend};
+  try {
+    console.runProgram("CONSOLE_TESTS", {"--gtest_list_tests", "a b"});
+    FAIL();
+  } catch (const HandOver& next) {
+    EXPECT_TRUE(next.path.ends_with("/console_tests")) << next.path;
+    EXPECT_EQ(next.args, (std::vector<std::string>{"--gtest_list_tests", "a b"}));
+  }
+  EXPECT_EXIT(startProgram(HandOver{"/bin/sh", {"-c", "echo \"$0\" >&2; exit 7", "a b"}}),
+              ::testing::ExitedWithCode(7), "^a b\n$");
+}
+
 TEST(HandOver, AMissingProgramIsNamed) {
-  struct Starting : HeadlessFrontend {
-    void handOver(const std::string& path, const std::vector<std::string>& args) override {
-      Frontend::handOver(path, args);
-    }
-  } frontend;
+  Starting frontend;
   Console console{frontend};
   try {
     console.runProgram("NOSUCHPROGRAM");
     FAIL();
   } catch (const ConsoleError& e) {
     EXPECT_NE(std::string(e.what()).find("nosuchprogram"), std::string::npos) << e.what();
+  }
+  try {
+    startProgram(HandOver{"/no/such/program", {}});
+    FAIL();
+  } catch (const ConsoleError& e) {
+    EXPECT_STREQ(e.what(), "cannot start /no/such/program: No such file or directory");
   }
 }
 

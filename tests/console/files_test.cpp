@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
 #include "file_size_limit.h"
+#include "ordinary_user.h"
 
 namespace vurn {
 namespace {
@@ -186,6 +188,39 @@ TEST_F(RandomFileTest, FaultsNameTheFile) {
     RandomFile full("LOG1", "/dev/full", 32);
     EXPECT_EQ(errorOf([&] { full.put(1); }), "LOG1: disk full (/dev/full)");
   }
+}
+
+// A log the user may not write (an installed copy's) opens to be read, and only to be read;
+// a missing one is not created.
+TEST_F(RandomFileTest, ReadOnlyReadsAFileTheUserMayNotWrite) {
+  {
+    RandomFile log = openLog();
+    log.lset("ship", "KASHIMA MARU");
+    log.put(1);
+  }
+  const std::string path = (folder / "LOG1").string();
+  fs::permissions(path, fs::perms(0444));
+  std::ostringstream errors;
+  EXPECT_EXIT(asOrdinaryUser(
+                  [&] {
+                    errors << errorOf([&] { RandomFile("LOG1", path, 32); }) << '\n';
+                    RandomFile log("LOG1", path, 32, RandomAccess::readOnly);
+                    log.field({{"sunk", 2}, {"ship", 20}});
+                    log.get(1);
+                    errors << log.fieldValue("ship") << '\n';
+                    log.get(2);  // past the end
+                    errors << (log.fieldValue("ship") == std::string(20, '\0')) << '\n';
+                    errors << errorOf([&] { log.put(1); }) << '\n';
+                    return 0;
+                  },
+                  errors),
+              ::testing::ExitedWithCode(0),
+              "^LOG1: permission denied \\(" + path + "\\)\nKASHIMA MARU +\n1\n"
+              "LOG1: opened only to be read \\(" + path + "\\)\n$");
+  const fs::path missing = folder / "LOG2";
+  EXPECT_EQ(errorOf([&] { RandomFile("LOG2", missing.string(), 32, RandomAccess::readOnly); }),
+            "LOG2: file not found (" + missing.string() + ")");
+  EXPECT_FALSE(fs::exists(missing));
 }
 
 // A size limit on the process stands for a disk that fills in the middle of a record: the

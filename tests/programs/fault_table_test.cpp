@@ -2,7 +2,6 @@
 // naming the file and the fault, a non-zero exit where the game must stop, no crash, and
 // leaves the log's records as they were.
 #include <gtest/gtest.h>
-#include <grp.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,6 +17,7 @@
 
 #include "console/console.h"
 #include "file_size_limit.h"
+#include "ordinary_user.h"
 #include "programs/game_runs.h"
 #include "programs/log_place.h"
 
@@ -176,18 +176,6 @@ TEST_F(FaultTable, DeliveredFilesRunClean) {
 }
 
 // ---- the captain's log ----
-
-// Runs `body` in the child process of a death test as a user without root's power over
-// files: nobody, when the tests run as root. What it wrote to `errors` goes to standard error.
-[[noreturn]] void asOrdinaryUser(const std::function<int()>& body, const std::ostringstream& errors) {
-  if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
-    std::cerr << "cannot become the user nobody\n";
-    std::_Exit(99);
-  }
-  const int status = body();
-  std::cerr << errors.str() << std::flush;
-  std::_Exit(status);
-}
 
 // A missing log is created, empty, before play, and the game plays.
 TEST_F(FaultTable, LogMissingIsCreatedEmpty) {

@@ -125,6 +125,7 @@ SdlFrontend::~SdlFrontend() {
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
+  if (timingsWanted()) reportTiming("closed");
 }
 
 double SdlFrontend::nowMs() { return now_; }

@@ -1,5 +1,6 @@
 // The window's own report of when it showed its first picture and a key's effect, for the
-// measurement script (tools/measure-window.sh): lines on standard error when VURN_TIMINGS is set.
+// measurement script (tools/measure-window.sh), and when it closed (the windowed hand-over's
+// test): lines on standard error when VURN_TIMINGS is set.
 #pragma once
 
 namespace vurn {
