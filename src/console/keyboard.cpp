@@ -72,11 +72,11 @@ TrapState Keyboard::state(int number) const {
 
 int Keyboard::nextDue() const {
   // Every console statement asks; almost always no trapped key is waiting.
-  if (pressed_ == 0) return 0;
+  if ((pressed_ & ~deferred_) == 0) return 0;
   // Cursor traps first, then the function keys: the order the console serves them in.
   for (int number : {11, 12, 13, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
     const Trap& t = traps_[number - 1];
-    if (t.state == TrapState::On && (pressed_ & bitOf(number)) != 0 && !t.running && !t.left) {
+    if (t.state == TrapState::On && (pressed_ & ~deferred_ & bitOf(number)) != 0 && !t.running && !t.left) {
       return number;
     }
   }

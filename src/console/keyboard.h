@@ -33,7 +33,12 @@ class Keyboard {
   // Held while the trap's own handler runs or after it left (unless the trap is off).
   TrapState state(int trap) const;
 
-  // True when some trap is On with a press remembered and not already running.
+  // The traps whose presses wait, remembered, until a span of work is whole; see
+  // Console::deferTraps.
+  std::uint16_t deferred() const { return deferred_; }
+  void setDeferred(std::uint16_t mask) { deferred_ = mask; }
+
+  // True when some trap is On with a press remembered, not deferred and not already running.
   bool due() const;
   // Runs the handlers of every due trap, cursor traps (11..14) before the function keys.
   // A trap is held while its handler runs; a handler that leaves (throws, as F6 does for
@@ -59,6 +64,7 @@ class Keyboard {
   // The traps with one press remembered, bit n - 1 for trap n: every console statement asks
   // whether any is due, and almost always none is.
   std::uint16_t pressed_ = 0;
+  std::uint16_t deferred_ = 0;
   static std::uint16_t bitOf(int number) { return static_cast<std::uint16_t>(1u << (number - 1)); }
 };
 

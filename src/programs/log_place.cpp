@@ -22,6 +22,9 @@ void copyDeliveredLog(const VurnOptions& options, const fs::path& to) {
   const fs::path part = fs::path(to).concat(".part");
   fs::create_directories(to.parent_path(), error);
   if (!error) fs::copy_file(delivered, part, fs::copy_options::overwrite_existing, error);
+  // The copy is the player's to write, whatever the delivered file's mode (0444 in some
+  // installs).
+  if (!error) fs::permissions(part, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
   if (!error) fs::rename(part, to, error);
   if (error) {
     std::error_code ignored;

@@ -8,6 +8,7 @@
 #include "console/numbers.h"
 #include "records/mission_data.h"
 #include "records/teleprinter.h"
+#include "shell/kept_whole.h"
 
 namespace vurn {
 
@@ -52,6 +53,23 @@ void waitForKey(Console& console) {
   while (console.inkeyWaiting().empty()) continue;
 }
 
+void typeOrders(Game& game, const std::string& ordersCode) {
+  Console& console = game.console;
+  const Settings& settings = game.state.settings;
+  SequentialFile orders = console.openInput("ORD  " + ordersCode);
+  startTeleprinter(console);
+  TeleprinterRules rules;
+  rules.printing = settings.difficulty < 8;
+  rules.pauseTurns = settings.runSpeed * 100;
+  rules.soundOn = &settings.soundOn;
+  typeMessage(console, orders, rules);
+}
+
+void putInForce(Game& game, const std::string& ordersCode) {
+  KeptWhole whole(game);
+  loadCourse(game, ordersCode);
+}
+
 }  // namespace
 
 std::string chooseOrdersCode(Game& game) {
@@ -79,19 +97,17 @@ void radioRoom(Game& game) {
   }
   console.cls();
   console.colorGraphics(8, 1);
-  game.state.mission.missionDone = 0;
   console.pauseTurns(1 + typeAheadTurns * settings.hiddenItem8);
   const std::string ordersCode = chooseOrdersCode(game);
-  SequentialFile orders = console.openInput("ORD  " + ordersCode);
-
-  startTeleprinter(console);
-  TeleprinterRules rules;
-  rules.printing = settings.difficulty < 8;
-  rules.pauseTurns = settings.runSpeed * 100;
-  rules.soundOn = &settings.soundOn;
-  typeMessage(console, orders, rules);
-
-  loadCourse(game, ordersCode);
+  // From here the visit ends with the new mission in force, however it is left.
+  game.state.mission.missionDone = 0;
+  try {
+    typeOrders(game, ordersCode);
+  } catch (const LeaveFor&) {
+    putInForce(game, ordersCode);
+    throw;
+  }
+  putInForce(game, ordersCode);
   waitForKey(console);
   console.cls();
   console.screenMode(ScreenMode::Graphics320);

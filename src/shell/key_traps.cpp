@@ -2,6 +2,7 @@
 #include "shell/key_traps.h"
 
 #include "console/numbers.h"
+#include "shell/kept_whole.h"
 #include "shell/periscope_view.h"
 #include "sim/torpedoes.h"
 
@@ -95,7 +96,7 @@ void armTraps(Game& game) {
   console.onKey(3, [&state] { orderSpeed(state, 8); });
   console.onKey(4, [&game] { lowerPeriscope(game); });
   console.onKey(5, [&state] { orderSpeed(state, 6); });
-  console.onKey(6, [&game] {
+  console.onKey(radarTrap, [&game] {
     // The radar takes over: whatever was interrupted is dropped.
     game.state.screenState.inView = 1;
     leaveFor(ScreenId::radar);

@@ -6,6 +6,7 @@
 
 #include "console/numbers.h"
 #include "shell/game.h"
+#include "shell/kept_whole.h"
 #include "shell/panel_elements.h"
 
 namespace vurn {
@@ -110,6 +111,7 @@ void approachTender(Game& game) {
 }
 
 void replenish(Game& game) {
+  KeptWhole whole(game);
   GameState& state = game.state;
   game.console.sound(1200, 9 * state.settings.soundOn);
   game.console.sound(1200, 9 * state.settings.soundOn);

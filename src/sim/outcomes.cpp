@@ -3,6 +3,7 @@
 
 #include "records/log_file.h"
 #include "shell/game.h"
+#include "shell/kept_whole.h"
 #include "sim/loss_pictures.h"
 
 namespace vurn {
@@ -35,6 +36,7 @@ void checkContact(Game& game) {
   console.pauseTurns(25000);
   printAt(console, 4, 12, "MISSION COMPLETED");
   console.pauseTurns(10000);
+  KeptWhole whole(game);
   // quirk: the contact's quadrant becomes 1, so stopping at the island of quadrant 1 at
   // the right time of day makes the contact again and counts another mission.
   game.state.mission.contactQuadrant = 1;
@@ -49,11 +51,13 @@ void checkConvoy(Game& game, float convoyTally) {
   printAt(console, 4, 10, "YOU HAVE SUCCESSFULLY ");
   printAt(console, 6, 9, "COMPLETED YOUR MISSION");
   console.pauseTurns(19000);
+  KeptWhole whole(game);
   mission.missionDone = 1;
   countMission(game);
 }
 
 void lossSequence(Game& game, LossCause cause) {
+  KeptWhole whole(game);
   Console& console = game.console;
   const GameState& state = game.state;
   game.loss = Loss{cause, game.steps};
@@ -72,6 +76,7 @@ void lossSequence(Game& game, LossCause cause) {
 }
 
 void runOutOfAir(Game& game) {
+  KeptWhole whole(game);
   Console& console = game.console;
   game.loss = Loss{LossCause::outOfAir, game.steps};
   console.keyTrap(0, TrapState::Off);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/game.h"
+#include "shell/kept_whole.h"
 #include "shell/periscope_view.h"
 #include "sim/angles.h"
 #include "sim/hit_picture.h"
@@ -57,6 +58,7 @@ bool hitCanBeSeen(const GameState& state) {
 }
 
 void torpedoHit(Game& game, int t, int s) {
+  KeptWhole whole(game);
   GameState& state = game.state;
   Console& console = game.console;
   state.shipTable.shipSpeed[s] = crippledSpeed;

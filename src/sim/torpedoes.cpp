@@ -5,6 +5,7 @@
 
 #include "console/numbers.h"
 #include "shell/game.h"
+#include "shell/kept_whole.h"
 #include "shell/panel_elements.h"
 #include "sim/torpedo_hit.h"
 
@@ -96,6 +97,7 @@ void fireTorpedo(Game& game) {
   if (state.compartments.damage[2] > 0 || arms.doorsOpen == 0 || arms.torpedoes <= 0) return;
   const int tube = nextTube(arms);
   if (tube == 0) return;
+  KeptWhole whole(game);
   arms.lastTube = static_cast<float>(tube);
   game.console.sound(600, state.settings.soundOn);
   // quirk: the tube's box is flipped, not cleared, so with fewer than four aboard a tube

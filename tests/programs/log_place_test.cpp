@@ -58,6 +58,14 @@ TEST_F(PlaceLog, TheGameCopiesTheDeliveredLogOnceAndKeepsThePlayers) {
   EXPECT_EQ(contents(root + "/data/LOG1"), "rebuilt");
 }
 
+TEST_F(PlaceLog, ThePlayersCopyIsWritableThoughTheDeliveredLogIsNot) {
+  fs::permissions(root + "/data/LOG1", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string xdg = root + "/xdg";
+  const std::string log = placeLog(options, xdg.c_str(), nullptr);
+  EXPECT_NE(fs::status(log).permissions() & fs::perms::owner_write, fs::perms::none);
+  EXPECT_EQ(contents(log), "delivered");
+}
+
 TEST_F(PlaceLog, AHeadlessRunStartsFromAFreshCopyInItsOutputFolder) {
   options.headless = true;
   const std::string home = root + "/home";

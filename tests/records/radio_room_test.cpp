@@ -172,6 +172,26 @@ TEST_F(RadioRoomTest, AKeyStopsTheOrdersAndTheCourseIsStillLoaded) {
   EXPECT_EQ(shown, std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ").substr(0, shown.size()));
 }
 
+TEST_F(RadioRoomTest, F6DuringTheOrdersLeavesForTheRadarWithTheNewMissionInForce) {
+  deliverMission("25", "ABCDEFGHIJKLMNOPQRSTUVWXYZ\n");
+  typeAhead("25");
+  state.mission.missionDone = 1;  // the mission before was completed
+  console.onKey(6, [] { throw LeaveFor{ScreenId::radar}; });
+  console.keyTrap(6, TrapState::On);
+  int notes = 0;
+  frontend.onWait = [&] {
+    if (++notes == 30) frontend.pressKey({0, 64});
+  };
+  try {
+    radioRoom(game);
+    FAIL() << "the orders ran to their end";
+  } catch (const LeaveFor& leave) {
+    EXPECT_EQ(leave.screen, ScreenId::radar);
+  }
+  EXPECT_EQ(state.mission.missionDone, 0);
+  EXPECT_EQ(courseOf(state), courseOfMission("7"));
+}
+
 TEST_F(RadioRoomTest, AtDifficultyEightTheOrdersAreHeardNotShown) {
   state.settings.difficulty = 8;
   deliverMission("25", "SOS X\n\nSOS X\n");
