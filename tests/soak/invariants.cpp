@@ -62,16 +62,20 @@ std::string brokenStateRule(const GameState& state) {
   return {};
 }
 
-std::string brokenLogRule(const std::string& path) {
+std::string brokenLogRule(const std::string& path, int& missions) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return "the captain's log " + path + " cannot be read";
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (bytes.size() != 2880) {
     return "the captain's log is " + std::to_string(bytes.size()) + " bytes, not 2880";
   }
+  const auto word = [&bytes](int at) {
+    const auto* two = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+    return static_cast<int>(static_cast<std::int16_t>(two[0] | two[1] << 8));
+  };
+  missions = word(89 * 32 + 2);  // the first two bytes of record 90's name field
   for (int record = 1; record <= 89; ++record) {
-    const auto* flag = reinterpret_cast<const unsigned char*>(bytes.data()) + (record - 1) * 32;
-    const int value = static_cast<std::int16_t>(flag[0] | flag[1] << 8);
+    const int value = word((record - 1) * 32);
     if (value != 0 && value != 1) {
       return "record " + std::to_string(record) + " of the captain's log has the flag " + std::to_string(value);
     }

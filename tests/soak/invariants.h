@@ -12,7 +12,8 @@ namespace vurn {
 std::string brokenStateRule(const GameState& state);
 
 // The first broken rule of the captain's log file at `path` (2880 bytes, every sunk flag
-// 0 or 1), or empty when it is whole.
-std::string brokenLogRule(const std::string& path);
+// 0 or 1), or empty when it is whole; `missions` gets the count of completed missions in
+// record 90.
+std::string brokenLogRule(const std::string& path, int& missions);
 
 }  // namespace vurn

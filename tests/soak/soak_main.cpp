@@ -99,9 +99,17 @@ int main(int argc, char** argv) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::cout << "vurn_soak: seed " << options.seed << ": " << figures.steps << " steps checked, "
-            << figures.keys << " keys, " << figures.games << " runs of the program (" << figures.programEnds
-            << " ended by the program; a lost game goes on through play again), " << figures.sinkings
-            << " ships sunk, " << seconds << " s\nscreens entered:";
+            << figures.keys << " keys, " << seconds << " s\n"
+            << "  " << figures.games << " runs of the program (" << figures.programEnds << " ended by the program), "
+            << figures.gamesStarted << " games (" << figures.fullLogGames << " begun with the log full), "
+            << figures.gamesLost << " lost (played again)\n"
+            << "  " << figures.sinkings << " ships sunk (" << figures.attacks << " torpedoes fired by the soak's attacks), "
+            << figures.missionsCounted << " missions counted in the log\n"
+            << "  the full log's question asked " << figures.logFullQuestions << " times, a trapped key pressed during "
+            << figures.logFullTrapped << "\n"
+            << "  the radio room's orders begun " << figures.radioOrders << " times, a trapped key pressed during "
+            << figures.radioOrdersTrapped << "\n"
+            << "  screens entered:";
   for (const auto& [screen, count] : figures.screenVisits) std::cout << ' ' << screen << ' ' << count;
   std::cout << '\n';
   return 0;
