@@ -10,7 +10,7 @@
 #include <string>
 
 #include "console/headless.h"
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace vurn {
 
