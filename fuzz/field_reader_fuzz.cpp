@@ -9,9 +9,9 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "records/mission_data.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
+#include "world/mission_data.h"
+#include "state/game.h"
+#include "state/game_state.h"
 
 namespace {
 

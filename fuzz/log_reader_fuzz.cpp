@@ -12,11 +12,11 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "records/log_file.h"
-#include "records/log_screen.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
-#include "shell/screens.h"
+#include "logbook/log_file.h"
+#include "logbook/log_screen.h"
+#include "state/game.h"
+#include "state/game_state.h"
+#include "state/screens.h"
 #include "sim/sinking_record.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "records/log_file.h"
-#include "records/log_screen.h"
+#include "logbook/log_file.h"
+#include "logbook/log_screen.h"
 
 namespace vurn {
 namespace {

@@ -5,13 +5,13 @@
 #include "baseline.h"
 #include "console/console.h"
 #include "console/headless.h"
-#include "shell/control_room.h"
-#include "shell/game.h"
-#include "shell/key_traps.h"
-#include "shell/main_loop.h"
-#include "shell/periscope_view.h"
-#include "shell/sprite_capture.h"
-#include "shell/start_up.h"
+#include "pictures/control_room.h"
+#include "state/game.h"
+#include "controlroom/key_traps.h"
+#include "controlroom/main_loop.h"
+#include "pictures/periscope_view.h"
+#include "pictures/sprite_capture.h"
+#include "controlroom/start_up.h"
 
 namespace vurn {
 namespace {

@@ -11,8 +11,8 @@
 #include "baseline.h"
 #include "console/console.h"
 #include "console/headless.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
+#include "state/game.h"
+#include "state/game_state.h"
 #include "sim/own_boat.h"
 #include "sim/simulation_step.h"
 

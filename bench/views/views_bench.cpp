@@ -4,12 +4,12 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "shell/game_state.h"
-#include "shell/sprite_capture.h"
-#include "views/chart_picture.h"
-#include "views/damage_picture.h"
-#include "views/quadrant_picture.h"
-#include "views/radar_picture.h"
+#include "state/game_state.h"
+#include "pictures/sprite_capture.h"
+#include "pictures/chart_picture.h"
+#include "pictures/damage_picture.h"
+#include "pictures/quadrant_picture.h"
+#include "pictures/radar_picture.h"
 
 namespace vurn {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace vurn {
 

@@ -2,8 +2,8 @@
 #include "demo/demo_start.h"
 
 #include "demo/demo.h"
-#include "records/world_tables.h"
-#include "shell/sprite_capture.h"
+#include "world/world_tables.h"
+#include "pictures/sprite_capture.h"
 
 namespace vurn {
 

@@ -2,7 +2,7 @@
 #include "demo/demo_state.h"
 
 #include "demo/demo.h"
-#include "records/world_tables.h"
+#include "world/world_tables.h"
 
 namespace vurn {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "demo/demo.h"
-#include "shell/panel_layout.h"
+#include "pictures/panel_layout.h"
 
 namespace vurn {
 

@@ -5,7 +5,7 @@
 
 #include "demo/demo.h"
 #include "demo/demo_pause.h"
-#include "records/teleprinter.h"
+#include "pictures/teleprinter.h"
 
 namespace vurn {
 

@@ -9,7 +9,7 @@
 #include "demo/teletype.h"
 #include "demo/tour_captions.h"
 #include "demo/tour_views.h"
-#include "shell/control_room.h"
+#include "pictures/control_room.h"
 
 namespace vurn {
 

@@ -6,7 +6,7 @@
 #include "demo/demo.h"
 #include "demo/demo_pause.h"
 #include "demo/tour_views.h"
-#include "records/log_picture.h"
+#include "pictures/log_picture.h"
 
 namespace vurn {
 

@@ -4,11 +4,11 @@
 
 #include "demo/demo.h"
 #include "demo/demo_pause.h"
-#include "shell/game_state.h"
-#include "views/chart_picture.h"
-#include "views/damage_picture.h"
-#include "views/quadrant_picture.h"
-#include "views/radar_picture.h"
+#include "state/game_state.h"
+#include "pictures/chart_picture.h"
+#include "pictures/damage_picture.h"
+#include "pictures/quadrant_picture.h"
+#include "pictures/radar_picture.h"
 
 namespace vurn {
 

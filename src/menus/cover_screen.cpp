@@ -2,7 +2,7 @@
 #include "menus/cover_screen.h"
 
 #include "console/numbers.h"
-#include "shell/dispatcher.h"
+#include "controlroom/dispatcher.h"
 
 namespace vurn {
 

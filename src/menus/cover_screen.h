@@ -1,7 +1,7 @@
 // The cover screen: a still page that passes for a spreadsheet, shown from the exit question.
 #pragma once
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace vurn {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "console/numbers.h"
-#include "records/log_file.h"
+#include "logbook/log_file.h"
 
 namespace vurn {
 

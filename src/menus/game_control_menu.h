@@ -1,7 +1,7 @@
 // The game-control menu: the options of the current game, changed while it is paused.
 #pragma once
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace vurn {
 

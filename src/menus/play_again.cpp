@@ -1,8 +1,8 @@
 // Play again: the question at the end of a game and the whole reset of a new one.
 #include "menus/play_again.h"
 
-#include "shell/dispatcher.h"
-#include "shell/start_up.h"
+#include "controlroom/dispatcher.h"
+#include "controlroom/start_up.h"
 
 namespace vurn {
 

@@ -1,7 +1,7 @@
 // The question after a lost game: a new game from a cleared state, or the end.
 #pragma once
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace vurn {
 

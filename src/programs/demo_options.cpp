@@ -1,7 +1,7 @@
 // Reading the demonstration program's command line.
 #include "programs/demo_options.h"
 
-#include "programs/option_args.h"
+#include "launch/option_args.h"
 
 namespace vurn {
 

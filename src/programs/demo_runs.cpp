@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "console/sdl/sdl_frontend.h"
-#include "programs/run_support.h"
+#include "launch/run_support.h"
 
 namespace vurn {
 

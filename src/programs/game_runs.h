@@ -8,8 +8,8 @@
 
 #include "console/headless.h"
 #include "programs/key_tape.h"
-#include "programs/options.h"
-#include "shell/game.h"
+#include "launch/options.h"
+#include "state/game.h"
 
 namespace vurn {
 

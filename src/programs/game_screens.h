@@ -1,7 +1,7 @@
 // Which function shows each screen of the game.
 #pragma once
 
-#include "shell/screen_loop.h"
+#include "game/screen_loop.h"
 
 namespace vurn {
 

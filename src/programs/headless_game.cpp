@@ -7,11 +7,11 @@
 #include "programs/game_runs.h"
 #include "programs/game_screens.h"
 #include "programs/log_place.h"
-#include "programs/run_support.h"
+#include "launch/run_support.h"
 #include "programs/program_settings.h"
-#include "records/log_file.h"
-#include "shell/script_runner.h"
-#include "shell/state_dump.h"
+#include "logbook/log_file.h"
+#include "game/script_runner.h"
+#include "game/state_dump.h"
 
 namespace vurn {
 

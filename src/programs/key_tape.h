@@ -11,7 +11,7 @@
 
 #include "console/frontend.h"
 #include "console/recording.h"
-#include "programs/options.h"
+#include "launch/options.h"
 
 namespace vurn {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "programs/options.h"
+#include "launch/options.h"
 
 namespace vurn {
 

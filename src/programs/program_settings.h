@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "programs/options.h"
+#include "launch/options.h"
 
 namespace vurn {
 

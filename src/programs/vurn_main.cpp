@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "console/console.h"
-#include "programs/config_file.h"
+#include "launch/config_file.h"
 #include "programs/game_runs.h"
-#include "programs/options.h"
+#include "launch/options.h"
 
 int main(int argc, char** argv) {
   using namespace vurn;

@@ -8,7 +8,7 @@
 #include "console/console.h"
 #include "programs/demo_options.h"
 #include "programs/demo_runs.h"
-#include "programs/options.h"
+#include "launch/options.h"
 
 int main(int argc, char** argv) {
   using namespace vurn;

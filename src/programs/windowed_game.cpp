@@ -8,7 +8,7 @@
 #include "programs/game_runs.h"
 #include "programs/log_place.h"
 #include "programs/game_screens.h"
-#include "programs/run_support.h"
+#include "launch/run_support.h"
 #include "programs/program_settings.h"
 
 namespace vurn {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "console/numbers.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace vurn {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "console/numbers.h"
-#include "shell/game.h"
-#include "shell/kept_whole.h"
-#include "shell/panel_elements.h"
+#include "state/game.h"
+#include "state/kept_whole.h"
+#include "pictures/panel_elements.h"
 
 namespace vurn {
 

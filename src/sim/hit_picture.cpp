@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "console/numbers.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 #include "sim/ship_survey.h"
 
 namespace vurn {

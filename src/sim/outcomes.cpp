@@ -1,9 +1,9 @@
 // The ends of missions and of the game.
 #include "sim/outcomes.h"
 
-#include "records/log_file.h"
-#include "shell/game.h"
-#include "shell/kept_whole.h"
+#include "logbook/log_file.h"
+#include "state/game.h"
+#include "state/kept_whole.h"
 #include "sim/loss_pictures.h"
 
 namespace vurn {

@@ -2,7 +2,7 @@
 // boat, running out of air and the game-over procedure.
 #pragma once
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace vurn {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 // refreshQuadrant, which the step calls near quadrant borders, lives with the world's tables.
-#include "records/world_tables.h"
+#include "world/world_tables.h"
 
 namespace vurn {
 

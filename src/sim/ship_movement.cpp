@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "shell/game.h"
+#include "state/game.h"
 #include "sim/alert.h"
 #include "sim/angles.h"
 #include "sim/attacks.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "console/numbers.h"
-#include "shell/game.h"
+#include "state/game.h"
 #include "sim/angles.h"
 #include "sim/outcomes.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "shell/periscope_view.h"
+#include "pictures/periscope_view.h"
 #include "sim/attacks.h"
 #include "sim/boat_supplies.h"
 #include "sim/damage_alarm.h"

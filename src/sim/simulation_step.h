@@ -2,7 +2,7 @@
 // torpedoes, run the attacks and the mission checks, and redraw the periscope view.
 #pragma once
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace vurn {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "console/numbers.h"
-#include "records/log_file.h"
-#include "records/log_full.h"
-#include "shell/game.h"
+#include "logbook/log_file.h"
+#include "logbook/log_full.h"
+#include "state/game.h"
 
 namespace vurn {
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "shell/game.h"
-#include "shell/kept_whole.h"
-#include "shell/periscope_view.h"
+#include "state/game.h"
+#include "state/kept_whole.h"
+#include "pictures/periscope_view.h"
 #include "sim/angles.h"
 #include "sim/hit_picture.h"
 #include "sim/outcomes.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "console/numbers.h"
-#include "shell/game.h"
-#include "shell/kept_whole.h"
-#include "shell/panel_elements.h"
+#include "state/game.h"
+#include "state/kept_whole.h"
+#include "pictures/panel_elements.h"
 #include "sim/torpedo_hit.h"
 
 namespace vurn {

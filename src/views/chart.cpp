@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "shell/dispatcher.h"
-#include "shell/key_traps.h"
+#include "controlroom/dispatcher.h"
+#include "controlroom/key_traps.h"
 #include "sim/own_boat.h"
 #include "sim/simulation_step.h"
-#include "views/chart_picture.h"
+#include "pictures/chart_picture.h"
 #include "views/view_passes.h"
 
 namespace vurn {

@@ -1,7 +1,7 @@
 // The chart of the patrol area, opened with "C", and its hidden relocation "Z".
 #pragma once
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace vurn {
 

@@ -1,9 +1,9 @@
 // The damage report's keys: a tone still sounding stops, the report waits for one key.
 #include "views/damage_report.h"
 
-#include "shell/dispatcher.h"
-#include "shell/key_traps.h"
-#include "views/damage_picture.h"
+#include "controlroom/dispatcher.h"
+#include "controlroom/key_traps.h"
+#include "pictures/damage_picture.h"
 #include "views/view_passes.h"
 
 namespace vurn {

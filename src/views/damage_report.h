@@ -1,7 +1,7 @@
 // The damage report, opened with "R": game time stands still while it is shown.
 #pragma once
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace vurn {
 

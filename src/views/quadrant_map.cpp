@@ -1,10 +1,10 @@
 // The quadrant map's loop: dots, a step, a fresh map in a new quadrant, and the keys.
 #include "views/quadrant_map.h"
 
-#include "shell/dispatcher.h"
-#include "shell/key_traps.h"
+#include "controlroom/dispatcher.h"
+#include "controlroom/key_traps.h"
 #include "sim/simulation_step.h"
-#include "views/quadrant_picture.h"
+#include "pictures/quadrant_picture.h"
 #include "views/view_passes.h"
 
 namespace vurn {

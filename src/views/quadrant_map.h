@@ -2,7 +2,7 @@
 // boat into the next.
 #pragma once
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace vurn {
 

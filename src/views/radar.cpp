@@ -2,10 +2,10 @@
 // step, and the keys "R", "5" and any other.
 #include "views/radar.h"
 
-#include "shell/dispatcher.h"
-#include "shell/key_traps.h"
+#include "controlroom/dispatcher.h"
+#include "controlroom/key_traps.h"
 #include "sim/simulation_step.h"
-#include "views/radar_picture.h"
+#include "pictures/radar_picture.h"
 #include "views/view_passes.h"
 
 namespace vurn {

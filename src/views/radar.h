@@ -1,7 +1,7 @@
 // The radar screen, opened by F6 from every screen that leaves that key on.
 #pragma once
 
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace vurn {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace vurn {
 

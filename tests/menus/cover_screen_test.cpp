@@ -6,7 +6,7 @@
 #include "golden.h"
 #include "menu_fixture.h"
 #include "menus/cover_screen.h"
-#include "shell/state_dump.h"
+#include "game/state_dump.h"
 
 namespace vurn {
 namespace {

@@ -4,7 +4,7 @@
 #include "menu_fixture.h"
 #include "menus/game_control_menu.h"
 #include "scratch_log.h"
-#include "shell/key_traps.h"
+#include "controlroom/key_traps.h"
 
 namespace vurn {
 namespace {

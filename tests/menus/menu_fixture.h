@@ -14,8 +14,8 @@
 #include "console/console.h"
 #include "console/headless.h"
 #include "screen_text.h"
-#include "shell/game.h"
-#include "shell/start_up.h"
+#include "state/game.h"
+#include "controlroom/start_up.h"
 
 namespace vurn {
 

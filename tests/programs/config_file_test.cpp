@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "console/console.h"
-#include "programs/config_file.h"
+#include "launch/config_file.h"
 #include "programs/program_settings.h"
-#include "shell/game_state.h"
+#include "state/game_state.h"
 
 namespace vurn {
 namespace {

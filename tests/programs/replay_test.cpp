@@ -9,7 +9,7 @@
 #include "console/console.h"
 #include "console/recording.h"
 #include "programs/game_runs.h"
-#include "shell/state_dump.h"
+#include "game/state_dump.h"
 
 namespace vurn {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "programs/game_screens.h"
-#include "shell/screen_loop.h"
+#include "game/screen_loop.h"
 
 namespace vurn {
 namespace {

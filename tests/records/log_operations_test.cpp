@@ -9,9 +9,9 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "records/log_file.h"
-#include "records/log_full.h"
-#include "shell/game.h"
+#include "logbook/log_file.h"
+#include "logbook/log_full.h"
+#include "state/game.h"
 
 namespace vurn {
 namespace {

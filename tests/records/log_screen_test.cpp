@@ -12,9 +12,9 @@
 #include "console/console.h"
 #include "console/headless.h"
 #include "golden.h"
-#include "records/log_file.h"
-#include "records/log_full.h"
-#include "records/log_screen.h"
+#include "logbook/log_file.h"
+#include "logbook/log_full.h"
+#include "logbook/log_screen.h"
 
 namespace vurn {
 namespace {

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "../console/screen_text.h"
-#include "records/radio_room.h"
-#include "records/teleprinter.h"
+#include "controlroom/radio_room.h"
+#include "pictures/teleprinter.h"
 #include "world_fixture.h"
 
 namespace vurn {

@@ -10,8 +10,8 @@
 #include "console/console.h"
 #include "console/headless.h"
 #include "console/numbers.h"
-#include "records/mission_data.h"
-#include "shell/game.h"
+#include "world/mission_data.h"
+#include "state/game.h"
 
 namespace vurn {
 

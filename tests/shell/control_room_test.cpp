@@ -8,7 +8,7 @@
 #include "console/numbers.h"
 
 #include "panel_fixture.h"
-#include "shell/panel_elements.h"
+#include "pictures/panel_elements.h"
 
 namespace vurn {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "loop_fixture.h"
-#include "shell/dispatcher.h"
+#include "controlroom/dispatcher.h"
 
 namespace vurn {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "loop_fixture.h"
-#include "shell/dispatcher.h"
+#include "controlroom/dispatcher.h"
 
 namespace vurn {
 namespace {

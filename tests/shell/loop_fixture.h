@@ -5,8 +5,8 @@
 #include <string>
 
 #include "panel_fixture.h"
-#include "shell/key_traps.h"
-#include "shell/main_loop.h"
+#include "controlroom/key_traps.h"
+#include "controlroom/main_loop.h"
 
 namespace vurn {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "loop_fixture.h"
-#include "shell/panel_layout.h"
+#include "pictures/panel_layout.h"
 
 namespace vurn {
 namespace {

@@ -7,10 +7,10 @@
 #include "console/console.h"
 #include "console/headless.h"
 #include "scratch_log.h"
-#include "shell/control_room.h"
-#include "shell/game.h"
-#include "shell/sprite_capture.h"
-#include "shell/start_up.h"
+#include "pictures/control_room.h"
+#include "state/game.h"
+#include "pictures/sprite_capture.h"
+#include "controlroom/start_up.h"
 
 namespace vurn {
 

@@ -4,8 +4,8 @@
 
 #include "console/numbers.h"
 #include "panel_fixture.h"
-#include "shell/letter_commands.h"
-#include "shell/periscope_view.h"
+#include "controlroom/letter_commands.h"
+#include "pictures/periscope_view.h"
 
 namespace vurn {
 namespace {

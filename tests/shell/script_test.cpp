@@ -6,9 +6,9 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "shell/game.h"
-#include "shell/script.h"
-#include "shell/state_dump.h"
+#include "state/game.h"
+#include "game/script.h"
+#include "game/state_dump.h"
 
 namespace vurn {
 namespace {

@@ -2,8 +2,8 @@
 // steps: the work is finished first, and the radar comes after it (or never, for a lost boat).
 #include <gtest/gtest.h>
 
-#include "records/log_file.h"
-#include "shell/kept_whole.h"
+#include "logbook/log_file.h"
+#include "state/kept_whole.h"
 #include "sim/attacks.h"
 #include "sim/outcomes.h"
 #include "sim/torpedo_hit.h"

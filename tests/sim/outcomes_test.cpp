@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "records/log_file.h"
+#include "logbook/log_file.h"
 #include "sim/ship_movement.h"
 #include "sim_fixture.h"
 

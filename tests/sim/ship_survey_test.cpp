@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "shell/screens.h"
+#include "state/screens.h"
 #include "sim_fixture.h"
 
 namespace vurn {

@@ -8,8 +8,8 @@
 #include "console/console.h"
 #include "console/headless.h"
 #include "scratch_log.h"
-#include "shell/game.h"
-#include "shell/game_state.h"
+#include "state/game.h"
+#include "state/game_state.h"
 #include "sim/angles.h"
 
 namespace vurn::test {

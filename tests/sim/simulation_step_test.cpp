@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/screens.h"
+#include "state/screens.h"
 #include "sim_fixture.h"
 
 namespace vurn {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "records/log_file.h"
+#include "logbook/log_file.h"
 #include "sim_fixture.h"
 
 namespace vurn {

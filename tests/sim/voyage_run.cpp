@@ -16,7 +16,7 @@
 #include "console/screen.h"
 #include "golden.h"
 #include "programs/game_runs.h"
-#include "records/log_file.h"
+#include "logbook/log_file.h"
 #include "scratch_log.h"
 #include "sim/hit_picture.h"
 #include "sim/loss_pictures.h"

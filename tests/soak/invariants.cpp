@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "shell/state_fields.h"
+#include "state/state_fields.h"
 
 namespace vurn {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "console/headless.h"
-#include "shell/game.h"
+#include "state/game.h"
 
 namespace vurn {
 

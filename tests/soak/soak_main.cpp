@@ -12,7 +12,7 @@
 #include "console/console.h"
 #include "programs/game_runs.h"
 #include "programs/game_screens.h"
-#include "shell/screen_loop.h"
+#include "game/screen_loop.h"
 #include "soak_driver.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "../console/screen_text.h"
 #include "view_fixture.h"
 #include "views/chart.h"
-#include "views/chart_picture.h"
+#include "pictures/chart_picture.h"
 
 namespace vurn {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "view_fixture.h"
-#include "views/damage_picture.h"
+#include "pictures/damage_picture.h"
 #include "views/damage_report.h"
 
 namespace vurn {

@@ -9,10 +9,10 @@
 
 #include "golden.h"
 #include "view_fixture.h"
-#include "views/chart_picture.h"
-#include "views/damage_picture.h"
-#include "views/quadrant_picture.h"
-#include "views/radar_picture.h"
+#include "pictures/chart_picture.h"
+#include "pictures/damage_picture.h"
+#include "pictures/quadrant_picture.h"
+#include "pictures/radar_picture.h"
 
 namespace vurn {
 namespace {

@@ -5,7 +5,7 @@
 #include "console/numbers.h"
 #include "view_fixture.h"
 #include "views/quadrant_map.h"
-#include "views/quadrant_picture.h"
+#include "pictures/quadrant_picture.h"
 
 namespace vurn {
 namespace {

@@ -5,7 +5,7 @@
 #include "console/numbers.h"
 #include "view_fixture.h"
 #include "views/radar.h"
-#include "views/radar_picture.h"
+#include "pictures/radar_picture.h"
 
 namespace vurn {
 namespace {

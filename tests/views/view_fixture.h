@@ -13,10 +13,10 @@
 #include "../sim/sim_fixture.h"
 #include "console/console.h"
 #include "console/headless.h"
-#include "records/mission_data.h"
-#include "shell/game.h"
-#include "shell/key_traps.h"
-#include "shell/sprite_capture.h"
+#include "world/mission_data.h"
+#include "state/game.h"
+#include "controlroom/key_traps.h"
+#include "pictures/sprite_capture.h"
 #include "sim/own_boat.h"
 
 namespace vurn {

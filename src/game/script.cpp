@@ -1,0 +1,75 @@
+// Reading a script of keys, waits, screenshots, state dumps and field settings.
+#include "game/script.h"
+
+#include "console/console.h"
+#include "console/script_lines.h"
+
+namespace vurn {
+
+namespace {
+
+// A screen by the name the state dump gives it.
+ScreenId parseScreenName(std::string_view name) {
+  for (int id = 0; id <= static_cast<int>(ScreenId::playAgain); ++id) {
+    if (name == screenName(static_cast<ScreenId>(id))) return static_cast<ScreenId>(id);
+  }
+  throw ConsoleError("unknown screen \"" + std::string(name) + "\"");
+}
+
+ScriptCommand command(std::string_view word, std::string_view argument, int line) {
+  ScriptCommand c;
+  c.line = line;
+  if (word == "key") {
+    checkArgument(word, argument);
+    c.op = ScriptOp::key;
+    c.keys.push_back(parseKey(argument));
+  } else if (word == "type") {
+    checkArgument(word, argument);
+    c.op = ScriptOp::type;
+    c.keys = typedKeys(argument);
+  } else if (word == "steps" || word == "wait") {
+    c.op = word == "steps" ? ScriptOp::steps : ScriptOp::wait;
+    c.amount = scriptAmount(word, argument);
+  } else if (word == "shot" || word == "state") {
+    checkArgument(word, argument);
+    c.op = word == "shot" ? ScriptOp::shot : ScriptOp::state;
+    c.name = argument;
+  } else if (word == "set") {
+    const std::size_t blank = argument.find_first_of(" \t");
+    if (blank == std::string_view::npos) checkArgument(word, "");
+    c.op = ScriptOp::set;
+    c.field = parseFieldRef(argument.substr(0, blank));
+    double value = 0;
+    std::string_view number = argument.substr(blank);
+    while (!number.empty() && (number.front() == ' ' || number.front() == '\t')) number.remove_prefix(1);
+    if (!readScriptNumber(number, value)) throw ConsoleError("set needs a number, not \"" + std::string(number) + "\"");
+    c.value = static_cast<float>(value);
+  } else if (word == "screen") {
+    checkArgument(word, argument);
+    c.op = ScriptOp::screen;
+    c.screen = parseScreenName(argument);
+  } else if (word == "idle" || word == "quit") {
+    checkArgument(word, argument, true);
+    c.op = word == "idle" ? ScriptOp::idle : ScriptOp::quit;
+  } else {
+    throw ConsoleError("unknown command \"" + std::string(word) + "\"");
+  }
+  return c;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> parseScript(std::string_view text, const std::string& scriptName) {
+  std::vector<ScriptCommand> commands;
+  for (const ScriptLine& line : splitScript(text)) {
+    try {
+      commands.push_back(command(line.word, line.argument, line.line));
+      commands.back().script = scriptName;
+    } catch (const ConsoleError& error) {
+      throw ConsoleError(scriptName + ", line " + std::to_string(line.line) + ": " + error.what());
+    }
+  }
+  return commands;
+}
+
+}  // namespace vurn

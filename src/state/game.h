@@ -1,0 +1,49 @@
+// What every part of the game works on: the console it draws and sounds through, the
+// one game state, and the counters a scripted run reads. Passed by reference to every
+// screen and rule of the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "console/console.h"
+#include "state/game_state.h"
+#include "state/screens.h"
+
+namespace vurn {
+
+// Why a boat was lost.
+enum class LossCause { crushed, collision, damage, ownTorpedo, outOfAir };
+
+inline const char* lossCauseText(LossCause cause) {
+  switch (cause) {
+    case LossCause::crushed: return "crushed by the depth";
+    case LossCause::collision: return "in collision near the surface";
+    case LossCause::damage: return "sunk by its damage";
+    case LossCause::ownTorpedo: return "caught in the explosion of its own torpedo";
+    case LossCause::outOfAir: return "out of air";
+  }
+  return "lost";
+}
+
+// The last boat lost, kept for whoever reports on the run: a scripted run that waits for
+// steps names it.
+struct Loss {
+  LossCause cause;
+  std::uint64_t afterSteps;  // simulation steps completed when it was lost
+};
+
+struct Game {
+  Console& console;
+  GameState& state;
+  std::uint64_t steps = 0;   // simulation steps completed since the program started
+  std::uint64_t passes = 0;  // main-loop passes since the program started
+  ScreenId screen = ScreenId::radioRoom;  // the screen being shown
+  // A fixed seed for the random numbers (scripted runs); otherwise each game seeds from the
+  // clock's seconds.
+  std::optional<int> seed = std::nullopt;
+  ScreenId questionOver = ScreenId::controlRoom;  // the screen the exit question is asked on
+  std::optional<Loss> loss = std::nullopt;         // the last boat lost, if any
+};
+
+}  // namespace vurn
