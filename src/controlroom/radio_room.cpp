@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "console/numbers.h"
+#include "state/compartments.h"
 #include "world/mission_data.h"
 #include "pictures/teleprinter.h"
 #include "state/kept_whole.h"
@@ -14,7 +15,6 @@ namespace vurn {
 
 namespace {
 
-constexpr int radioCompartment = 1;
 constexpr double damageReportTurns = 10000;
 constexpr double typeAheadTurns = 2000;  // the extra pause of the menu's hidden item 8
 
@@ -91,7 +91,7 @@ void radioRoom(Game& game) {
   Console& console = game.console;
   const Settings& settings = game.state.settings;
   console.sound(37, 0);
-  if (game.state.compartments.damage[radioCompartment] > 0) {
+  if (game.state.compartments.damage[Compartment::radioRoom] > 0) {
     reportDamage(console);
     return;
   }

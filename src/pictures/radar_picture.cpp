@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/numbers.h"
 #include "state/game_state.h"
+#include "state/ship_classes.h"
 
 namespace vurn {
 
@@ -108,12 +109,12 @@ void turnSweep(GameState& state) {
 
 void plotContacts(Console& console, const GameState& state) {
   const auto& ships = state.shipTable;
-  for (int k = 1; k <= 8; ++k) {
+  for (int k = ShipSlot::island; k <= ShipSlot::lastShip; ++k) {
     const ScopePoint dot = radarPlot(ships.shipRange[k], ships.shipRelBearing[k]);
     if (!(ships.shipRange[k] < radarRangeLimit)) continue;
     console.pset(cint(dot.x), cint(dot.y), 2);
-    if (k != 1) continue;
-    const int radius = islandCircleRadius(ships.shipRange[1]);
+    if (k != ShipSlot::island) continue;
+    const int radius = islandCircleRadius(ships.shipRange[ShipSlot::island]);
     if (radius > 0) console.circle(cint(dot.x), cint(dot.y), radius, 2, 0.9f);
   }
 }

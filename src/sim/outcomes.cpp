@@ -4,6 +4,7 @@
 #include "logbook/log_file.h"
 #include "state/game.h"
 #include "state/kept_whole.h"
+#include "state/ship_classes.h"
 #include "sim/loss_pictures.h"
 
 namespace vurn {
@@ -23,7 +24,7 @@ void printAt(Console& console, int row, int column, const char* text) {
 
 bool contactMade(const GameState& state) {
   const Mission& mission = state.mission;
-  return state.shipTable.shipRange[1] < mission.islandRadiusX + 200 &&
+  return state.shipTable.shipRange[ShipSlot::island] < mission.islandRadiusX + 200 &&
          state.settings.timeOfDay == mission.contactTimeOfDay &&
          mission.quadrant == mission.contactQuadrant && state.ownBoat.speed == 0;
 }
