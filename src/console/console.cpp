@@ -142,6 +142,11 @@ std::string Console::timeString() {
   return clock_->clock.timeString(nowMs() - clock_->setAtMs);
 }
 
+int Console::clockSecond() {
+  serviceTraps();
+  return clock_->clock.second(nowMs() - clock_->setAtMs);
+}
+
 std::string Console::dateString() {
   serviceTraps();
   return clock_->clock.dateString(nowMs() - clock_->setAtMs);

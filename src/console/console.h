@@ -140,6 +140,7 @@ class Console : private KeySink {
 
   // ---- clock and random numbers ----
   std::string timeString();   // "HH:MM:SS"
+  int clockSecond();          // the seconds of timeString(), 0..59
   std::string dateString();   // "MM-DD-YYYY"
   void setClock(std::string_view date, std::string_view time);  // start of the clock
   void randomize(int seed);

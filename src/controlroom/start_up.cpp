@@ -1,8 +1,6 @@
 // Start-up of the program and of every game, in the order the game always ran it.
 #include "controlroom/start_up.h"
 
-#include <string>
-
 #include "console/numbers.h"
 #include "world/mission_data.h"
 #include "controlroom/radio_room.h"
@@ -19,11 +17,6 @@ void setUpConsole(Console& console) {
   console.screenMode(ScreenMode::Text40);
   console.cursorVisible(true);
   console.cursorScanLines(6, 7);
-}
-
-int clockSeconds(Console& console) {
-  const std::string time = console.timeString();
-  return std::stoi(time.substr(time.size() - 2));
 }
 
 void setStartValues(GameState& state) {
@@ -74,7 +67,7 @@ void startGame(Game& game) {
   Console& console = game.console;
   GameState& state = game.state;
   game.screen = ScreenId::radioRoom;
-  console.randomize(game.seed ? *game.seed : clockSeconds(console));
+  console.randomize(game.seed ? *game.seed : console.clockSecond());
   state.settings.soundOn = 1;
   console.screenMode(ScreenMode::Graphics320);
   console.colorGraphics(8, 1);

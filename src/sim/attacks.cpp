@@ -2,7 +2,6 @@
 #include "sim/attacks.h"
 
 #include <cmath>
-#include <string>
 
 #include "console/numbers.h"
 #include "state/game.h"
@@ -17,12 +16,6 @@ constexpr int tender = 2;
 constexpr float fullGauge = 400;  // fuel gauge, fuel / 90
 constexpr float fullLoad = 24;    // torpedoes
 
-// The seconds of the time of day, the last two characters of "HH:MM:SS".
-int clockSecond(Console& console) {
-  const std::string time = console.timeString();
-  return std::stoi(time.substr(time.size() - 2));
-}
-
 void hitTones(Game& game) {
   const float soundOn = game.state.settings.soundOn;
   game.console.sound(80, 2 * soundOn);
@@ -33,7 +26,7 @@ void hitTones(Game& game) {
 // While escorts hunt a ping is heard every three seconds of the clock, never twice in
 // the same second however many escorts attack.
 void sonarPing(Game& game) {
-  const int second = clockSecond(game.console);
+  const int second = game.console.clockSecond();
   Mission& mission = game.state.mission;
   if (second % 3 != 0 || static_cast<float>(second) == mission.lastPingSecond) return;
   mission.lastPingSecond = static_cast<float>(second);

@@ -1,20 +1,12 @@
 // The damage lamp and the damage alarm of the step, by the clock's even seconds.
 #include "sim/damage_alarm.h"
 
-#include <string>
-
 #include "state/game.h"
 #include "sim/outcomes.h"
 
 namespace vurn {
 
 namespace {
-
-// The seconds of the time of day, the last two characters of "HH:MM:SS".
-float clockSecond(Console& console) {
-  const std::string time = console.timeString();
-  return static_cast<float>(std::stoi(time.substr(time.size() - 2)));
-}
 
 void alarmTones(Game& game) {
   const float soundOn = game.state.settings.soundOn;
@@ -38,7 +30,7 @@ void soundDamageAlarm(Game& game) {
   if (score > 0 && state.screenState.inView != 1) {
     game.console.put(194, 181, state.sprites.lampOn, PutAction::Pset);
   }
-  const float second = clockSecond(game.console);
+  const float second = static_cast<float>(game.console.clockSecond());
   const bool even = static_cast<int>(second) % 2 == 0;
   // quirk: lastAlarmSecond starts at 0, so the first alarm never falls on second 0.
   if (!even || score <= 14 || second == state.mission.lastAlarmSecond) return;
