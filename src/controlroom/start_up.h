@@ -14,7 +14,4 @@ void setUpConsole(Console& console);
 // in quadrant 7 with its start values, and leaves for the control room.
 [[noreturn]] void startGame(Game& game);
 
-// The start values that follow the boat's position and its quadrant.
-void setStartValues(GameState& state);
-
 }  // namespace vurn
