@@ -69,6 +69,12 @@ std::string Console::inkeyWaiting() {
   return key;
 }
 
+std::string Console::waitKey() {
+  std::string key;
+  while (key.empty()) key = inkeyWaiting();
+  return key;
+}
+
 void Console::onKey(int trap, std::function<void()> handler) {
   serviceTraps();
   keyboard_->setHandler(trap, std::move(handler));

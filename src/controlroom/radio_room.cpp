@@ -35,9 +35,7 @@ bool ordersDelivered(const Console& console, const std::string& code) {
 
 void reportDamage(Console& console) {
   console.boxFill(0, 0, 319, 65, 0);
-  console.locate(4, 14);
-  console.print("RADIO ROOM");
-  console.endLine();
+  console.printLine(4, 14, "RADIO ROOM");
   console.print("        REPORTS HEAVY DAMAGE");
   console.endLine();
   console.endLine();
@@ -50,7 +48,7 @@ void waitForKey(Console& console) {
   for (int i = 0; i < 5; ++i) console.endLine();  // the paper moves on
   console.locate(23, 7);
   console.print("(Press any key to continue)");
-  while (console.inkeyWaiting().empty()) continue;
+  console.waitKey();
 }
 
 void typeOrders(Game& game, const std::string& ordersCode) {

@@ -75,9 +75,7 @@ void printLabels(Console& console) {
                               {20, "BATTERY RM        FUEL TANKS"},
                               {22, "TORPEDO RM        RADIO RM"}};
   for (const Label& label : labels) {
-    console.locate(label.row, 7);
-    console.print(label.text);
-    console.endLine();
+    console.printLine(label.row, 7, label.text);
   }
 }
 

@@ -16,17 +16,11 @@ constexpr int centreX = 111, centreY = 100;
 constexpr float pixelsPerUnit = 0.065f;
 constexpr int largestCircle = 32767;  // the console's largest radius
 
-void printLine(Console& console, int row, int column, const char* text) {
-  console.locate(row, column);
-  console.print(text);
-  console.endLine();
-}
-
 void drawLabels(Console& console, const GameState& state) {
-  printLine(console, 7, 30, "HEADING");
-  printLine(console, 12, 30, " SPEED");
-  printLine(console, 17, 30, " DEPTH");
-  printLine(console, 21, 30, "TORP");
+  console.printLine(7, 30, "HEADING");
+  console.printLine(12, 30, " SPEED");
+  console.printLine(17, 30, " DEPTH");
+  console.printLine(21, 30, "TORP");
   console.locate(21, 34);
   console.printNumber(state.armament.torpedoes);
   console.endLine();
