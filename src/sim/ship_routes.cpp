@@ -14,8 +14,6 @@ namespace vurn {
 
 namespace {
 
-constexpr float lastLeg = 7;
-
 // Takes leg `leg` of ship k's route: its waypoint as the goal, its speed plus the difficulty.
 void takeLeg(GameState& state, int k, float leg) {
   const int index = cint(leg);

@@ -18,6 +18,9 @@ struct ShipSlot {
   };
 };
 
+// The legs of a ship's route (route[ship][leg]) are 1..lastLeg.
+inline constexpr int lastLeg = 7;
+
 // A ship's class, as the course files give it and shipType holds it. Class 2 has no
 // silhouette file: a ship of class 2 is never seen in the periscope.
 enum class ShipClass : int {

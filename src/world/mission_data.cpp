@@ -6,11 +6,6 @@
 #include "world/world_tables.h"
 
 namespace vurn {
-namespace {
-
-constexpr int kLegs = 7;
-
-}  // namespace
 
 void loadSilhouettes(Game& game) { loadSilhouettes(game.console, game.state.tables); }
 
@@ -32,7 +27,7 @@ void loadCourse(Game& game, const std::string& ordersCode) {
     ships.shipGoalY[k] = ships.shipY[k];
     ships.shipLeg[k] = 0;
   }
-  for (int leg = 1; leg <= kLegs; ++leg)
+  for (int leg = 1; leg <= lastLeg; ++leg)
     for (int part = 1; part <= 3; ++part)
       for (int k = ShipSlot::tender; k <= ShipSlot::lastShip; ++k) {
         route[k][leg][part] = file.readNumber();
