@@ -22,13 +22,7 @@ PlayerCommand demoCommand(const ScriptLine& line) {
 
 std::vector<PlayerCommand> parseDemoScript(std::string_view text, const std::string& scriptName) {
   std::vector<PlayerCommand> commands;
-  for (const ScriptLine& line : splitScript(text)) {
-    try {
-      commands.push_back(demoCommand(line));
-    } catch (const ConsoleError& error) {
-      throw ConsoleError(scriptName + ", line " + std::to_string(line.line) + ": " + error.what());
-    }
-  }
+  readScriptLines(text, scriptName, [&](const ScriptLine& line) { commands.push_back(demoCommand(line)); });
   return commands;
 }
 

@@ -69,14 +69,10 @@ ScriptCommand command(const ScriptLine& line) {
 
 std::vector<ScriptCommand> parseScript(std::string_view text, const std::string& scriptName) {
   std::vector<ScriptCommand> commands;
-  for (const ScriptLine& line : splitScript(text)) {
-    try {
-      commands.push_back(command(line));
-      commands.back().script = scriptName;
-    } catch (const ConsoleError& error) {
-      throw ConsoleError(scriptName + ", line " + std::to_string(line.line) + ": " + error.what());
-    }
-  }
+  readScriptLines(text, scriptName, [&](const ScriptLine& line) {
+    commands.push_back(command(line));
+    commands.back().script = scriptName;
+  });
   return commands;
 }
 
