@@ -11,7 +11,7 @@
 #include "controlroom/main_loop.h"
 #include "pictures/periscope_view.h"
 #include "pictures/sprite_capture.h"
-#include "controlroom/start_up.h"
+#include "state/start_values.h"
 
 namespace vurn {
 namespace {

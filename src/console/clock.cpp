@@ -61,9 +61,16 @@ long long Clock::roundedSeconds(double elapsedMs) const {
   return static_cast<long long>(std::floor((startSeconds_ * 1000.0 + elapsedMs + 500.0) / 1000.0));
 }
 
-std::string Clock::timeString(double elapsedMs) const {
+long long Clock::secondsOfDay(double elapsedMs) const {
   long long seconds = roundedSeconds(elapsedMs) % 86400;
   if (seconds < 0) seconds += 86400;
+  return seconds;
+}
+
+int Clock::second(double elapsedMs) const { return static_cast<int>(secondsOfDay(elapsedMs) % 60); }
+
+std::string Clock::timeString(double elapsedMs) const {
+  const long long seconds = secondsOfDay(elapsedMs);
   // Read every simulation step (the damage alarm goes by its seconds): put together digit by
   // digit rather than through a formatted print.
   const auto twoDigits = [](long long n, char* at) {

@@ -14,11 +14,14 @@ class Clock {
 
   // "HH:MM:SS", seconds to the nearest second, `elapsedMs` after the start.
   std::string timeString(double elapsedMs) const;
+  // The seconds of that time of day, 0..59.
+  int second(double elapsedMs) const;
   // "MM-DD-YYYY", counting the days the time of day has rolled over.
   std::string dateString(double elapsedMs) const;
 
  private:
   long long roundedSeconds(double elapsedMs) const;
+  long long secondsOfDay(double elapsedMs) const;
 
   long startDay_ = -9862;       // days since 1 January 1970: 1 January 1943
   double startSeconds_ = 43200;  // seconds after midnight: 12:00:00

@@ -69,6 +69,12 @@ std::string Console::inkeyWaiting() {
   return key;
 }
 
+std::string Console::waitKey() {
+  std::string key;
+  while (key.empty()) key = inkeyWaiting();
+  return key;
+}
+
 void Console::onKey(int trap, std::function<void()> handler) {
   serviceTraps();
   keyboard_->setHandler(trap, std::move(handler));
@@ -140,6 +146,11 @@ void Console::waitForSpeakerRoom() {
 std::string Console::timeString() {
   serviceTraps();
   return clock_->clock.timeString(nowMs() - clock_->setAtMs);
+}
+
+int Console::clockSecond() {
+  serviceTraps();
+  return clock_->clock.second(nowMs() - clock_->setAtMs);
 }
 
 std::string Console::dateString() {

@@ -87,6 +87,7 @@ class Console : private KeySink {
   // the format starts again while values remain. The cursor stays after the output.
   void printUsingAll(std::string_view format, const std::vector<UsingValue>& values);
   void endLine();
+  void printLine(int row, int column, std::string_view text);  // locate, print, endLine
   int row() const;
   int column() const;
 
@@ -117,6 +118,7 @@ class Console : private KeySink {
   // ---- keys ----
   std::string inkey();          // "" , one character, or "\0" + scan code
   std::string inkeyWaiting();   // a poll inside a loop that waits for a key (~1 ms)
+  std::string waitKey();        // polls inkeyWaiting() until a key comes: that key
   void onKey(int trap, std::function<void()> handler);   // trap 1..14
   void keyTrap(int trap, TrapState state);               // trap 0: all 14, one by one
   TrapState trapState(int trap) const;
@@ -140,6 +142,7 @@ class Console : private KeySink {
 
   // ---- clock and random numbers ----
   std::string timeString();   // "HH:MM:SS"
+  int clockSecond();          // the seconds of timeString(), 0..59
   std::string dateString();   // "MM-DD-YYYY"
   void setClock(std::string_view date, std::string_view time);  // start of the clock
   void randomize(int seed);

@@ -113,6 +113,12 @@ void Console::endLine() {
   text_->endLine();
 }
 
+void Console::printLine(int row, int column, std::string_view text) {
+  locate(row, column);
+  print(text);
+  endLine();
+}
+
 int Console::row() const { return text_->row(); }
 
 int Console::column() const { return text_->column(); }

@@ -61,6 +61,17 @@ std::vector<ScriptLine> splitScript(std::string_view text) {
   return lines;
 }
 
+void readScriptLines(std::string_view text, const std::string& scriptName,
+                     const std::function<void(const ScriptLine&)>& read) {
+  for (const ScriptLine& line : splitScript(text)) {
+    try {
+      read(line);
+    } catch (const ConsoleError& error) {
+      throw ConsoleError(scriptName + ", line " + std::to_string(line.line) + ": " + error.what());
+    }
+  }
+}
+
 KeyEvent parseKey(std::string_view name) {
   if (name.size() == 1) return KeyEvent{name[0], 0};
   const std::string key = upper(name);

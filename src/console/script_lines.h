@@ -2,6 +2,7 @@
 // its word and argument, the names of keys, and numbers.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ struct ScriptLine {
 // The script's lines that hold a command: "#" starts a comment at the start of a line or
 // after a blank; empty lines are left out.
 std::vector<ScriptLine> splitScript(std::string_view text);
+
+// Hands each of the script's command lines to `read`; a ConsoleError it throws is thrown on
+// with `scriptName` and the line in front: "run.txt, line 3: ...".
+void readScriptLines(std::string_view text, const std::string& scriptName,
+                     const std::function<void(const ScriptLine&)>& read);
 
 // "D", "5", "F1".."F10", "UP", "DOWN", "LEFT", "RIGHT", "ESC", "TAB", "ENTER", "BACKSPACE",
 // "SPACE"; throws ConsoleError for any other.

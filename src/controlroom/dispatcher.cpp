@@ -35,12 +35,8 @@ void askExit(Game& game) {
   std::string answer;
   // The question stays on whatever screen is shown until the view is next drawn.
   while (answer.empty()) {
-    console.locate(5, 6);
-    console.print("Are you sure you want to exit");
-    console.endLine();
-    console.locate(7, 8);
-    console.print("Y/N/S (S for spreadsheet)");
-    console.endLine();
+    console.printLine(5, 6, "Are you sure you want to exit");
+    console.printLine(7, 8, "Y/N/S (S for spreadsheet)");
     answer = console.inkeyWaiting();
   }
   game.screen = shown;

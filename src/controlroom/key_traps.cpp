@@ -2,6 +2,7 @@
 #include "controlroom/key_traps.h"
 
 #include "console/numbers.h"
+#include "state/compartments.h"
 #include "state/kept_whole.h"
 #include "pictures/periscope_view.h"
 #include "sim/torpedoes.h"
@@ -19,7 +20,9 @@ ScreenId screenInView(const Game& game) {
 // (the cover screen) the periscope still moves and the control room shows it when drawn.
 bool viewWindowDrawable(const Game& game) { return !game.console.screen().isText(); }
 
-float engineRoomFactor(const GameState& state) { return 1 - 0.5f * state.compartments.damage[5]; }
+float engineRoomFactor(const GameState& state) {
+  return 1 - 0.5f * state.compartments.damage[Compartment::engineRoom];
+}
 
 void periscopeTone(Game& game) { game.console.sound(2500, 3 * game.state.settings.soundOn); }
 

@@ -9,19 +9,6 @@ namespace vurn {
 
 namespace {
 
-struct TrainingWindows {
-  float scopeBearing, scopeSide, fovLow1, fovHigh1, fovLow2, fovHigh2;
-};
-
-// Relative bearings in view: 45 degrees either side ahead or astern, 45 to 135 degrees to
-// port or starboard.
-constexpr TrainingWindows trainings[] = {
-    {0, 1, -0.1f, 0.7854f, 5.4978f, 6.3f},
-    {1.571f, -1, 1.571f, 2.356f, 0.7854f, 1.571f},
-    {3.142f, 1, 3.1416f, 3.927f, 2.356f, 3.1416f},
-    {4.7124f, -1, 4.7124f, 5.4978f, 3.927f, 4.7124f},
-};
-
 void engineTone(Game& game) { game.console.sound(900, 3 * game.state.settings.soundOn); }
 
 void startDiesel(Game& game) {
@@ -51,16 +38,6 @@ void train(Game& game, Training training) {
 }
 
 }  // namespace
-
-void trainPeriscope(ScreenState& screen, Training training) {
-  const auto& t = trainings[static_cast<int>(training)];
-  screen.scopeBearing = t.scopeBearing;
-  screen.scopeSide = t.scopeSide;
-  screen.fovLow1 = t.fovLow1;
-  screen.fovHigh1 = t.fovHigh1;
-  screen.fovLow2 = t.fovLow2;
-  screen.fovHigh2 = t.fovHigh2;
-}
 
 void applyLetterCommand(Game& game, const std::string& key) {
   // Capitals only: the keyboard is held in Caps Lock, and a lower-case letter does nothing.

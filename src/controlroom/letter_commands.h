@@ -5,13 +5,9 @@
 #include <string>
 
 #include "state/game.h"
+#include "state/start_values.h"  // Training, trainPeriscope
 
 namespace vurn {
-
-enum class Training { forward, port, aft, starboard };
-
-// Sets the periscope's bearing, side and the two windows of its field of view.
-void trainPeriscope(ScreenState& screen, Training training);
 
 // Carries out "D", "E", "F", "P", "A", "S" or "T"; any other key does nothing here.
 void applyLetterCommand(Game& game, const std::string& key);

@@ -3,6 +3,7 @@
 #include "controlroom/panel_rules.h"
 
 #include "console/numbers.h"
+#include "state/compartments.h"
 #include "pictures/panel_elements.h"
 #include "pictures/periscope_view.h"
 #include "sim/outcomes.h"
@@ -16,7 +17,7 @@ void engineTone(Game& game) { game.console.sound(900, 3 * game.state.settings.so
 void checkDamage(Game& game) {
   auto& state = game.state;
   float count = 0;
-  for (int k = 1; k <= 8; ++k) count += state.compartments.damage[k];
+  for (int k = 1; k <= Compartment::count; ++k) count += state.compartments.damage[k];
   state.screenState.damageCount = count;
   // The loop only lights the lamp; the repair at the tender puts it out.
   if (count > 0) placeLamp(game.console, state, damageLamp, true);

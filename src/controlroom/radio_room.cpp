@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "console/numbers.h"
+#include "state/compartments.h"
 #include "world/mission_data.h"
 #include "pictures/teleprinter.h"
 #include "state/kept_whole.h"
@@ -14,7 +15,6 @@ namespace vurn {
 
 namespace {
 
-constexpr int radioCompartment = 1;
 constexpr double damageReportTurns = 10000;
 constexpr double typeAheadTurns = 2000;  // the extra pause of the menu's hidden item 8
 
@@ -35,9 +35,7 @@ bool ordersDelivered(const Console& console, const std::string& code) {
 
 void reportDamage(Console& console) {
   console.boxFill(0, 0, 319, 65, 0);
-  console.locate(4, 14);
-  console.print("RADIO ROOM");
-  console.endLine();
+  console.printLine(4, 14, "RADIO ROOM");
   console.print("        REPORTS HEAVY DAMAGE");
   console.endLine();
   console.endLine();
@@ -50,7 +48,7 @@ void waitForKey(Console& console) {
   for (int i = 0; i < 5; ++i) console.endLine();  // the paper moves on
   console.locate(23, 7);
   console.print("(Press any key to continue)");
-  while (console.inkeyWaiting().empty()) continue;
+  console.waitKey();
 }
 
 void typeOrders(Game& game, const std::string& ordersCode) {
@@ -91,7 +89,7 @@ void radioRoom(Game& game) {
   Console& console = game.console;
   const Settings& settings = game.state.settings;
   console.sound(37, 0);
-  if (game.state.compartments.damage[radioCompartment] > 0) {
+  if (game.state.compartments.damage[Compartment::radioRoom] > 0) {
     reportDamage(console);
     return;
   }

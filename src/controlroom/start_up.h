@@ -14,10 +14,4 @@ void setUpConsole(Console& console);
 // in quadrant 7 with its start values, and leaves for the control room.
 [[noreturn]] void startGame(Game& game);
 
-// The seconds of the clock's time of day, 0..59: the seed of a game started by the clock.
-int clockSeconds(Console& console);
-
-// The start values that follow the boat's position and its quadrant.
-void setStartValues(GameState& state);
-
 }  // namespace vurn

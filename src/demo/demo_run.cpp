@@ -42,8 +42,8 @@ HeadlessDemo::~HeadlessDemo() = default;
 int HeadlessDemo::run(std::string_view script, const std::string& scriptName, std::ostream& errors) {
   try {
     std::filesystem::create_directories(settings_.outFolder);
-    DemoScriptRunner runner(*console_, frontend_, parseDemoScript(script, scriptName), settings_.outFolder,
-                            scriptName);
+    ScriptPlayer runner(*console_, frontend_, parseDemoScript(script, scriptName), settings_.outFolder,
+                        scriptName, "the demonstration");
     runner.attach();
     runDemo(*demo_);
   } catch (const ProgramEnd& end) {

@@ -16,15 +16,9 @@ namespace {
 constexpr double titleHoldMs = 3000;
 
 void showTitle(Console& console) {
-  console.locate(7, 12);
-  console.print("VURN DEMONSTRATION");
-  console.endLine();
-  console.locate(10, 5);
-  console.print("PRESS FUNCTION KEY 1 (F1) TO EXIT");
-  console.endLine();
-  console.locate(12, 2);
-  console.print(" FUNCTION KEY 2 (F2) TO TURN OFF SOUND");
-  console.endLine();
+  console.printLine(7, 12, "VURN DEMONSTRATION");
+  console.printLine(10, 5, "PRESS FUNCTION KEY 1 (F1) TO EXIT");
+  console.printLine(12, 2, " FUNCTION KEY 2 (F2) TO TURN OFF SOUND");
 }
 
 void armTraps(Demo& demo) {

@@ -36,9 +36,7 @@ void showEnemyShips(Demo& demo) {
     const std::string drawing = ship.scale + demo.state.tables.silhouette[ship.type][crossingAspect];
     console.pset(160, 79, 1);
     console.draw(drawing, {}, "OB " + std::to_string(ship.type) + ", aspect 4");
-    console.locate(12, 15);
-    console.print(ship.name);
-    console.endLine();
+    console.printLine(12, 15, ship.name);
     // Empty loop turns, not key polls: no key hurries the ships.
     console.pauseTurns(6000);
     // The sky's colour wipes each ship but the last.

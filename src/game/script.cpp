@@ -16,23 +16,34 @@ ScreenId parseScreenName(std::string_view name) {
   throw ConsoleError("unknown screen \"" + std::string(name) + "\"");
 }
 
-ScriptCommand command(std::string_view word, std::string_view argument, int line) {
+ScriptOp opOf(PlayerOp play) {
+  switch (play) {
+    case PlayerOp::key: return ScriptOp::key;
+    case PlayerOp::type: return ScriptOp::type;
+    case PlayerOp::wait: return ScriptOp::wait;
+    case PlayerOp::idle: return ScriptOp::idle;
+    case PlayerOp::shot: return ScriptOp::shot;
+    case PlayerOp::quit:
+    case PlayerOp::own: break;
+  }
+  return ScriptOp::quit;
+}
+
+ScriptCommand command(const ScriptLine& line) {
   ScriptCommand c;
-  c.line = line;
-  if (word == "key") {
-    checkArgument(word, argument);
-    c.op = ScriptOp::key;
-    c.keys.push_back(parseKey(argument));
-  } else if (word == "type") {
-    checkArgument(word, argument);
-    c.op = ScriptOp::type;
-    c.keys = typedKeys(argument);
-  } else if (word == "steps" || word == "wait") {
-    c.op = word == "steps" ? ScriptOp::steps : ScriptOp::wait;
+  if (readPlayerCommand(line, c)) {
+    c.op = opOf(c.play);
+    return c;
+  }
+  const std::string_view word = line.word;
+  const std::string_view argument = line.argument;
+  c.play = PlayerOp::own;
+  if (word == "steps") {
+    c.op = ScriptOp::steps;
     c.amount = scriptAmount(word, argument);
-  } else if (word == "shot" || word == "state") {
+  } else if (word == "state") {
     checkArgument(word, argument);
-    c.op = word == "shot" ? ScriptOp::shot : ScriptOp::state;
+    c.op = ScriptOp::state;
     c.name = argument;
   } else if (word == "set") {
     const std::size_t blank = argument.find_first_of(" \t");
@@ -48,9 +59,6 @@ ScriptCommand command(std::string_view word, std::string_view argument, int line
     checkArgument(word, argument);
     c.op = ScriptOp::screen;
     c.screen = parseScreenName(argument);
-  } else if (word == "idle" || word == "quit") {
-    checkArgument(word, argument, true);
-    c.op = word == "idle" ? ScriptOp::idle : ScriptOp::quit;
   } else {
     throw ConsoleError("unknown command \"" + std::string(word) + "\"");
   }
@@ -61,14 +69,10 @@ ScriptCommand command(std::string_view word, std::string_view argument, int line
 
 std::vector<ScriptCommand> parseScript(std::string_view text, const std::string& scriptName) {
   std::vector<ScriptCommand> commands;
-  for (const ScriptLine& line : splitScript(text)) {
-    try {
-      commands.push_back(command(line.word, line.argument, line.line));
-      commands.back().script = scriptName;
-    } catch (const ConsoleError& error) {
-      throw ConsoleError(scriptName + ", line " + std::to_string(line.line) + ": " + error.what());
-    }
-  }
+  readScriptLines(text, scriptName, [&](const ScriptLine& line) {
+    commands.push_back(command(line));
+    commands.back().script = scriptName;
+  });
   return commands;
 }
 

@@ -7,6 +7,7 @@
 
 #include "console/frontend.h"
 #include "console/script_lines.h"  // parseKey
+#include "console/script_player.h"
 #include "state/screens.h"
 #include "state/state_fields.h"
 
@@ -14,13 +15,10 @@ namespace vurn {
 
 enum class ScriptOp { key, type, steps, wait, idle, screen, shot, state, set, quit };
 
-struct ScriptCommand {
+// The player's command (keys, amount, name, line and script) with what the game's own
+// commands need: amount is also the count of steps, name the state dump's file.
+struct ScriptCommand : PlayerCommand {
   ScriptOp op = ScriptOp::quit;
-  std::string script;           // the script it comes from, as errors name it
-  int line = 0;                 // in the script, from 1
-  std::vector<KeyEvent> keys;   // key, type
-  double amount = 0;            // steps: how many; wait: milliseconds
-  std::string name;             // shot, state: the file's name without its extension
   FieldRef field;               // set
   float value = 0;              // set
   ScreenId screen = ScreenId::controlRoom;  // screen: the screen waited for

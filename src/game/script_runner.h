@@ -2,53 +2,39 @@
 // script's commands until one of them asks the program to run on.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "console/headless.h"
+#include "console/script_player.h"
 #include "state/game.h"
 #include "game/script.h"
 
 namespace vurn {
 
-class ScriptRunner {
+// The script player with the game's own commands: steps, screen, state and set. Besides
+// the player's errors it throws ConsoleError naming the line when steps are waited for once
+// the boat is lost (naming the loss), or when steps or a screen are waited for ten minutes
+// of game time in vain.
+class ScriptRunner : public ScriptPlayer {
  public:
   // Screenshots and state dumps go to `outFolder`; `scriptName` names the script in errors.
   ScriptRunner(Game& game, HeadlessFrontend& frontend, std::vector<ScriptCommand> commands,
                std::string outFolder, std::string scriptName);
 
-  // Installs itself as the front end's wait hook.
-  void attach();
-
-  // Called at every wait. Ends the run with ProgramEnd at the end of the script or on
-  // quit; throws ConsoleError naming the line when a command cannot be carried out, when
-  // steps are waited for once the boat is lost (naming the loss), or when a command waits
-  // ten minutes of game time for what never comes.
-  void onWait();
-
-  // How long a command may wait for the program, in milliseconds of the virtual clock.
-  static constexpr double patienceMs = 10 * 60 * 1000;
+ protected:
+  void beginOwn(std::size_t index) override;
+  bool carryOutOwn(std::size_t index) override;
 
  private:
-  // Carries out the current command; false while it still waits for the program.
-  bool carryOut(const ScriptCommand& command);
-  bool waitsOver(const ScriptCommand& command);
-  void begin(const ScriptCommand& command);
-  [[noreturn]] void fail(const ScriptCommand& command, const std::string& fault) const;
-  std::string outPath(const std::string& name, const char* extension) const;
+  bool stepsOver(std::size_t index);
+  bool screenShown(std::size_t index);
 
   Game& game_;
-  HeadlessFrontend& frontend_;
   std::vector<ScriptCommand> commands_;
-  std::string outFolder_;
-  std::string scriptName_;
-  std::size_t next_ = 0;
-  bool begun_ = false;
-  bool pressedThisWait_ = false;
-  double sinceMs_ = 0;            // when the current command began, or last saw progress
   std::uint64_t targetSteps_ = 0;
   std::uint64_t lastSteps_ = 0;
-  double targetMs_ = 0;
 };
 
 }  // namespace vurn

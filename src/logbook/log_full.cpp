@@ -30,9 +30,7 @@ void logFull(Game& game) {
   logState.reviewAnswer = console.inputString("", true, InputEnd::sameLine);
   LogFile log(console);
   if (logState.reviewAnswer.starts_with('Y')) reviewFullLog(game, log);
-  console.locate(6, 15);
-  console.print("LOG CLEARED");
-  console.endLine();
+  console.printLine(6, 15, "LOG CLEARED");
   clearLog(game, log);
 }
 

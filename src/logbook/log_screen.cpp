@@ -7,12 +7,6 @@ namespace vurn {
 
 namespace {
 
-std::string waitForKey(Console& console) {
-  std::string key;
-  while ((key = console.inkeyWaiting()).empty()) continue;
-  return key;
-}
-
 // Back to the graphics screen the control room is drawn on.
 void closeLogScreen(Game& game) {
   game.console.cls();
@@ -45,7 +39,7 @@ LogTotals drawLog(Game& game) {
 
 void showLog(Game& game, const KeyDispatch& dispatch) {
   drawLog(game);
-  game.state.screenState.key = waitForKey(game.console);
+  game.state.screenState.key = game.console.waitKey();
   dispatch(game);
   closeLogScreen(game);
 }
@@ -57,7 +51,7 @@ void reviewLog(Game& game) {
   drawLog(game);
   console.endLine();
   console.print("      (Press any key to continue)");
-  waitForKey(console);
+  console.waitKey();
   closeLogScreen(game);
   game.screen = shown;
 }

@@ -18,13 +18,9 @@ void colours(Console& console, int foreground, int background) {
 }
 
 void printHeadings(Console& console) {
-  console.locate(1, 1);
-  console.print("L77: (F3) 24,20-18,41-5");
-  console.endLine();
+  console.printLine(1, 1, "L77: (F3) 24,20-18,41-5");
   colours(console, black, white);
-  console.locate(3, 1);
-  console.print("               D             E              F              G               H    ");
-  console.endLine();
+  console.printLine(3, 1, "               D             E              F              G               H    ");
   colours(console, white, black);
   for (int row = firstRow; row <= lastRow; ++row) {
     colours(console, black, white);
@@ -59,12 +55,6 @@ void printHighlightedCell(Console& console) {
   colours(console, white, black);
 }
 
-std::string waitForKey(Console& console) {
-  std::string key;
-  while (key.empty()) key = console.inkeyWaiting();
-  return key;
-}
-
 }  // namespace
 
 void coverScreen(Game& game) {
@@ -75,7 +65,7 @@ void coverScreen(Game& game) {
   printHighlightedCell(console);
   console.locate(24, 26);
   console.print("Do you want to exit ? (Y/N)");
-  if (waitForKey(console) == "Y") endProgram(game);
+  if (console.waitKey() == "Y") endProgram(game);
   console.screenMode(ScreenMode::Graphics320);
   leaveFor(ScreenId::controlRoom);
 }

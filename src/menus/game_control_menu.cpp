@@ -32,9 +32,7 @@ void openMenu(Game& game) {
   console.cls();
   console.colorGraphics(1, 1);
   for (int trap = 1; trap <= 14; ++trap) console.keyTrap(trap, TrapState::Off);
-  console.locate(2, 15);
-  console.print("GAME CONTROL");
-  console.endLine();
+  console.printLine(2, 15, "GAME CONTROL");
   // Item 8 off draws the underline in the background colour: it is there but unseen. It
   // keeps the colour it was drawn in until the menu is opened again.
   console.line(110, 17, 210, 17, cint(game.state.settings.hiddenItem8));
@@ -61,9 +59,7 @@ float askItemNumber(Console& console) {
   console.locate(14, 6);
   const float number = console.inputNumber("NUMBER OF ITEM TO CHANGE");
   // Blanks the first character of the answer.
-  console.locate(14, 32);
-  console.print(" ");
-  console.endLine();
+  console.printLine(14, 32, " ");
   return number;
 }
 

@@ -18,11 +18,8 @@ void startNewGame(Game& game) {
 
 void playAgain(Game& game) {
   Console& console = game.console;
-  console.locate(4, 2);
-  console.print("DO YOU WANT DO PLAY AGAIN? (Y/N)");
-  console.endLine();
-  std::string answer;
-  while (answer.empty()) answer = console.inkeyWaiting();
+  console.printLine(4, 2, "DO YOU WANT DO PLAY AGAIN? (Y/N)");
+  const std::string answer = console.waitKey();
   // Only the capital Y plays again; every other key, a small y too, ends the program.
   if (answer != "Y") endProgram(game);
   startNewGame(game);

@@ -4,6 +4,7 @@
 #include "console/console.h"
 #include "console/numbers.h"
 #include "state/game_state.h"
+#include "state/ship_classes.h"
 
 namespace vurn {
 
@@ -74,8 +75,11 @@ void plotBoatOnChart(Console& console, const GameState& state) {
 void plotShipsOnChart(Console& console, const GameState& state) {
   if (state.settings.difficulty > 2) return;
   const auto& ships = state.shipTable;
-  console.pset(chartX(ships.shipX[2]), chartY(ships.shipY[2]), chartBoatColour(state));
-  for (int k = 3; k <= 8; ++k) console.pset(chartX(ships.shipX[k]), chartY(ships.shipY[k]), 2);
+  console.pset(chartX(ships.shipX[ShipSlot::tender]), chartY(ships.shipY[ShipSlot::tender]),
+               chartBoatColour(state));
+  for (int k = ShipSlot::firstConvoyShip; k <= ShipSlot::lastShip; ++k) {
+    console.pset(chartX(ships.shipX[k]), chartY(ships.shipY[k]), 2);
+  }
 }
 
 }  // namespace vurn

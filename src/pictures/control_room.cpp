@@ -15,12 +15,8 @@ void printCaptions(Console& console) {
   // The bottom row would scroll the screen with a line end.
   console.locate(24, 3);
   console.print("POWER           DAMAGE     SCOPE ");
-  console.locate(22, 3);
-  console.print("DEPTH   SPEED   HEADING      ");
-  console.endLine();
-  console.locate(20, 28);
-  console.print("TORPEDOES   _");
-  console.endLine();
+  console.printLine(22, 3, "DEPTH   SPEED   HEADING      ");
+  console.printLine(20, 28, "TORPEDOES   _");
 }
 
 void drawNeedles(Console& console, GameState& state) {
@@ -34,15 +30,9 @@ void drawNeedles(Console& console, GameState& state) {
 
 void printSupplyLines(Console& console, const GameState& state) {
   // The "O" ending the fuel line and the "_" ending the others belong to the oxygen gauge.
-  console.locate(14, 27);
-  console.print("FUEL        O");
-  console.endLine();
-  console.locate(16, 27);
-  console.print("BATT         _");
-  console.endLine();
-  console.locate(18, 27);
-  console.print("CHARGING     _");
-  console.endLine();
+  console.printLine(14, 27, "FUEL        O");
+  console.printLine(16, 27, "BATT         _");
+  console.printLine(18, 27, "CHARGING     _");
   printFuel(console, state);
   printBattery(console, state);
   printTorpedoes(console, state);

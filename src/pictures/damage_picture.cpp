@@ -5,13 +5,14 @@
 #include <string>
 
 #include "console/console.h"
+#include "state/compartments.h"
 #include "state/game_state.h"
 
 namespace vurn {
 
 namespace {
 
-struct Compartment {
+struct CompartmentPicture {
   LampPlace lamp;
   int startX, startY;     // where the highlight string starts; unused for the fills
   const char* highlight;  // drawn in magenta under the outline; nullptr: the two fills
@@ -20,7 +21,7 @@ struct Compartment {
 
 // Compartments 1..8 (index 0 unused): radio room, torpedo room, battery room, fuel tanks,
 // engine room, periscopes, control room, conning tower.
-const std::array<Compartment, 9> compartments = {{
+const std::array<CompartmentPicture, Compartment::count + 1> compartments = {{
     {},
     {{150, 166}, 175, 56, "S4C2U7R12D2R2D5L14", {}},
     {{20, 166}, 7, 56, "S4C2E2R40D3R5D10L2D2BH11L20D1R20BD2L20D1R20BD2L20D1R20", {}},
@@ -48,9 +49,10 @@ constexpr const char* outline[] = {
 bool damaged(const GameState& state, int k) { return state.compartments.damage[k] > 0; }
 
 void drawHighlights(Console& console, const GameState& state) {
-  for (int k : {1, 2, 3, 4, 5, 7}) {
+  for (int k : {Compartment::radioRoom, Compartment::torpedoRoom, Compartment::batteryRoom,
+                Compartment::fuelTanks, Compartment::engineRoom, Compartment::controlRoom}) {
     if (!damaged(state, k)) continue;
-    const Compartment& c = compartments[k];
+    const CompartmentPicture& c = compartments[k];
     console.pset(c.startX, c.startY, 2);
     console.draw(c.highlight);
   }
@@ -73,9 +75,7 @@ void printLabels(Console& console) {
                               {20, "BATTERY RM        FUEL TANKS"},
                               {22, "TORPEDO RM        RADIO RM"}};
   for (const Label& label : labels) {
-    console.locate(label.row, 7);
-    console.print(label.text);
-    console.endLine();
+    console.printLine(label.row, 7, label.text);
   }
 }
 
@@ -83,9 +83,9 @@ void placeLamps(Console& console, const GameState& state) {
   for (int y : {118, 134, 150, 166}) {
     for (int x : {20, 150}) console.put(x, y, state.sprites.lampOff, PutAction::Xor);
   }
-  for (int k = 1; k <= 8; ++k) {
+  for (int k = 1; k <= Compartment::count; ++k) {
     if (!damaged(state, k)) continue;
-    const Compartment& c = compartments[k];
+    const CompartmentPicture& c = compartments[k];
     console.put(c.lamp.x, c.lamp.y, state.sprites.lampOn, PutAction::Pset);
     if (c.highlight) continue;
     for (const auto& fill : c.fills) console.paint(fill[0], fill[1], 2, 1);

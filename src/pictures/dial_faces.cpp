@@ -86,14 +86,18 @@ void drawPanelBoxes(Console& console) {
   for (int x : {262, 272, 282}) console.line(x, 166, x, 176);
 }
 
+// The ring round a lamp, on the centre of its 13-pixel sprite.
+void ringLamp(Console& console, LampSpot lamp) { console.circle(lamp.x + 6, lamp.y + 6, 6, 3, 0.9f); }
+
 void drawRings(Console& console) {
-  console.circle(200, 187, 6, 3, 0.9f);
-  console.circle(283, 187, 8, 3, 0.9f);
-  console.circle(219, 171, 6, 3, 0.9f);
-  console.circle(289, 139, 6, 3, 0.9f);
-  for (int d : {0, 16}) {
-    console.box(246, 102 + d, 280, 112 + d);
-    console.circle(289, 107 + d, 6, 3, 0.9f);
+  ringLamp(console, damageLamp);
+  console.circle(283, 187, 8, 3, 0.9f);  // round the periscope's arrow
+  ringLamp(console, doorsLamp);
+  ringLamp(console, chargingLamp);
+  // The low fuel and low battery lamps each have a box for their word beside them.
+  for (LampSpot lamp : {lowFuelLamp, lowBatteryLamp}) {
+    console.box(246, lamp.y + 1, 280, lamp.y + 11);
+    ringLamp(console, lamp);
   }
 }
 

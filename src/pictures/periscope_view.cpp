@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "console/numbers.h"
+#include "state/compartments.h"
 #include "state/game_state.h"
 
 namespace vurn {
@@ -50,7 +51,7 @@ void drawShips(Console& console, const GameState& state) {
 void drawPeriscopeView(Console& console, const GameState& state) {
   const auto& screen = state.screenState;
   const float raised = state.ownBoat.periscope;
-  if (state.compartments.damage[6] == 1 && raised == 1) {
+  if (state.compartments.damage[Compartment::periscopes] == 1 && raised == 1) {
     console.boxFill(1, 1, 318, 96, 0);
     console.box(0, 0, 319, 97, 3);
     return;

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/numbers.h"
 #include "state/game_state.h"
+#include "state/ship_classes.h"
 
 namespace vurn {
 
@@ -64,9 +65,9 @@ void drawQuadrantFrame(Console& console, float mapBackground) {
 bool drawQuadrantIsland(Console& console, const GameState& state) {
   const auto& ships = state.shipTable;
   const auto& mission = state.mission;
-  if (ships.shipX[1] < 0) return false;
-  const float cx = static_cast<float>(roundedMod(ships.shipX[1], 5000)) * unitsToX;
-  const float cy = static_cast<float>(roundedMod(ships.shipY[1], 5000)) * unitsToY;
+  if (ships.shipX[ShipSlot::island] < 0) return false;
+  const float cx = static_cast<float>(roundedMod(ships.shipX[ShipSlot::island], 5000)) * unitsToX;
+  const float cy = static_cast<float>(roundedMod(ships.shipY[ShipSlot::island], 5000)) * unitsToY;
   const int px = cint(cx), py = cint(199 - cy);
   if (mission.quadrant == 5) {
     console.pset(px, py, 0);
@@ -91,8 +92,10 @@ void plotBoatOnMap(Console& console, const GameState& state) {
 
 void plotShipsOnMap(Console& console, const GameState& state) {
   if (state.settings.difficulty > 5) return;
-  plotShipInQuadrant(console, state, 2, 1);
-  for (int k = 3; k <= 8; ++k) plotShipInQuadrant(console, state, k, 2);
+  plotShipInQuadrant(console, state, ShipSlot::tender, 1);
+  for (int k = ShipSlot::firstConvoyShip; k <= ShipSlot::lastShip; ++k) {
+    plotShipInQuadrant(console, state, k, 2);
+  }
 }
 
 }  // namespace vurn

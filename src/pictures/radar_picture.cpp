@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/numbers.h"
 #include "state/game_state.h"
+#include "state/ship_classes.h"
 
 namespace vurn {
 
@@ -15,17 +16,11 @@ constexpr int centreX = 111, centreY = 100;
 constexpr float pixelsPerUnit = 0.065f;
 constexpr int largestCircle = 32767;  // the console's largest radius
 
-void printLine(Console& console, int row, int column, const char* text) {
-  console.locate(row, column);
-  console.print(text);
-  console.endLine();
-}
-
 void drawLabels(Console& console, const GameState& state) {
-  printLine(console, 7, 30, "HEADING");
-  printLine(console, 12, 30, " SPEED");
-  printLine(console, 17, 30, " DEPTH");
-  printLine(console, 21, 30, "TORP");
+  console.printLine(7, 30, "HEADING");
+  console.printLine(12, 30, " SPEED");
+  console.printLine(17, 30, " DEPTH");
+  console.printLine(21, 30, "TORP");
   console.locate(21, 34);
   console.printNumber(state.armament.torpedoes);
   console.endLine();
@@ -108,12 +103,12 @@ void turnSweep(GameState& state) {
 
 void plotContacts(Console& console, const GameState& state) {
   const auto& ships = state.shipTable;
-  for (int k = 1; k <= 8; ++k) {
+  for (int k = ShipSlot::island; k <= ShipSlot::lastShip; ++k) {
     const ScopePoint dot = radarPlot(ships.shipRange[k], ships.shipRelBearing[k]);
     if (!(ships.shipRange[k] < radarRangeLimit)) continue;
     console.pset(cint(dot.x), cint(dot.y), 2);
-    if (k != 1) continue;
-    const int radius = islandCircleRadius(ships.shipRange[1]);
+    if (k != ShipSlot::island) continue;
+    const int radius = islandCircleRadius(ships.shipRange[ShipSlot::island]);
     if (radius > 0) console.circle(cint(dot.x), cint(dot.y), radius, 2, 0.9f);
   }
 }

@@ -81,9 +81,7 @@ void startTeleprinter(Console& console) {
   console.cls();
   console.screenMode(ScreenMode::Text40);
   console.colorText(0, 7, 1);
-  console.locate(paperRow, 1);
-  console.print(std::string(40, ' '));
-  console.endLine();
+  console.printLine(paperRow, 1, std::string(40, ' '));
 }
 
 bool typeMessage(Console& console, SequentialFile& file, const TeleprinterRules& rules) {

@@ -6,6 +6,7 @@
 
 #include "console/numbers.h"
 #include "state/game_state.h"
+#include "state/ship_classes.h"
 
 namespace vurn {
 
@@ -33,7 +34,7 @@ void advanceAlert(GameState& state) {
   if (!(alertLength(state) < mission.alertTimer)) return;
   mission.alertTimer = 0;
   auto& ships = state.shipTable;
-  for (int k = 3; k <= 8; ++k) {
+  for (int k = ShipSlot::firstConvoyShip; k <= ShipSlot::lastShip; ++k) {
     if (!afloat(ships, k)) continue;
     // A ship still on leg 0 keeps it: its next route check puts it on leg 1, as at the start
     // of its route. Going further back would ask for a leg the route does not have.

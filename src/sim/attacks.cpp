@@ -2,26 +2,20 @@
 #include "sim/attacks.h"
 
 #include <cmath>
-#include <string>
 
 #include "console/numbers.h"
+#include "state/compartments.h"
 #include "state/game.h"
 #include "state/kept_whole.h"
+#include "state/ship_classes.h"
 #include "pictures/panel_elements.h"
 
 namespace vurn {
 
 namespace {
 
-constexpr int tender = 2;
 constexpr float fullGauge = 400;  // fuel gauge, fuel / 90
 constexpr float fullLoad = 24;    // torpedoes
-
-// The seconds of the time of day, the last two characters of "HH:MM:SS".
-int clockSecond(Console& console) {
-  const std::string time = console.timeString();
-  return std::stoi(time.substr(time.size() - 2));
-}
 
 void hitTones(Game& game) {
   const float soundOn = game.state.settings.soundOn;
@@ -33,7 +27,7 @@ void hitTones(Game& game) {
 // While escorts hunt a ping is heard every three seconds of the clock, never twice in
 // the same second however many escorts attack.
 void sonarPing(Game& game) {
-  const int second = clockSecond(game.console);
+  const int second = game.console.clockSecond();
   Mission& mission = game.state.mission;
   if (second % 3 != 0 || static_cast<float>(second) == mission.lastPingSecond) return;
   mission.lastPingSecond = static_cast<float>(second);
@@ -69,7 +63,7 @@ void reload(Game& game) {
 
 void repair(Game& game) {
   GameState& state = game.state;
-  for (int k = 1; k <= 8; ++k) state.compartments.damage[k] = 0;
+  for (int k = 1; k <= Compartment::count; ++k) state.compartments.damage[k] = 0;
   state.screenState.damageCount = 0;
   if (state.screenState.inView == 0) placeLamp(game.console, state, damageLamp, false);
 }
@@ -85,7 +79,7 @@ void escortAttack(Game& game, int escort) {
   const float chance = console.rnd();
   if (state.shipTable.shipRange[escort] < escortReach(state.ownBoat.depth) &&
       chance < state.settings.difficulty * 0.03f + 0.1f) {
-    const int compartment = static_cast<int>(floorOf(console.rnd() * 8)) + 1;
+    const int compartment = static_cast<int>(floorOf(console.rnd() * Compartment::count)) + 1;
     state.compartments.damage[compartment] = 1;
     hitTones(game);
   }
@@ -94,18 +88,20 @@ void escortAttack(Game& game, int escort) {
 }
 
 bool parallelToTender(const GameState& state) {
-  const float difference = std::fabs(state.shipTable.shipCourse[tender] - state.ownBoat.heading);
+  const float tenderCourse = state.shipTable.shipCourse[ShipSlot::tender];
+  const float difference = std::fabs(tenderCourse - state.ownBoat.heading);
   return difference > 5.887f || difference < 0.393f;
 }
 
 void approachTender(Game& game) {
   GameState& state = game.state;
   ShipTable& ships = state.shipTable;
-  if (!(ships.shipRange[tender] < 800 && state.ownBoat.depth < 2)) return;
-  ships.shipSpeed[tender] = 4;
-  if (!(ships.shipRange[tender] < 400)) return;
-  ships.shipSpeed[tender] = 2;
-  if (ships.shipRange[tender] < 150 && state.propulsion.fuel < 35950 && parallelToTender(state)) {
+  if (!(ships.shipRange[ShipSlot::tender] < 800 && state.ownBoat.depth < 2)) return;
+  ships.shipSpeed[ShipSlot::tender] = 4;
+  if (!(ships.shipRange[ShipSlot::tender] < 400)) return;
+  ships.shipSpeed[ShipSlot::tender] = 2;
+  if (ships.shipRange[ShipSlot::tender] < 150 && state.propulsion.fuel < 35950 &&
+      parallelToTender(state)) {
     replenish(game);
   }
 }
@@ -118,7 +114,7 @@ void replenish(Game& game) {
   refuel(game);
   reload(game);
   repair(game);
-  state.shipTable.shipSpeed[tender] = state.settings.difficulty + 6;
+  state.shipTable.shipSpeed[ShipSlot::tender] = state.settings.difficulty + 6;
 }
 
 }  // namespace vurn

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "state/compartments.h"
 #include "state/game_state.h"
 
 namespace vurn {
@@ -12,7 +13,8 @@ void drainBattery(GameState& state) {
   const float speed = state.ownBoat.speed;
   // A boat still coasting down from a diesel speed draws nothing until it is below 11.
   if (power.engineMode != 1 || !(speed < 11)) return;
-  power.battery = power.battery - speed * speed * 0.02f - state.compartments.damage[3] * 0.5f;
+  power.battery = power.battery - speed * speed * 0.02f -
+                  state.compartments.damage[Compartment::batteryRoom] * 0.5f;
   if (power.battery < 0) {
     power.engineMode = 0;
     power.orderedSpeed = 0;
@@ -23,7 +25,8 @@ void drainBattery(GameState& state) {
 void burnFuel(GameState& state) {
   auto& power = state.propulsion;
   if (power.engineMode != 2) return;
-  power.fuel = power.fuel - std::fabs(state.ownBoat.speed * 0.25f) - state.compartments.damage[4] * 5;
+  power.fuel = power.fuel - std::fabs(state.ownBoat.speed * 0.25f) -
+               state.compartments.damage[Compartment::fuelTanks] * 5;
   if (power.fuel < 0) {
     power.fuel = 0;
     power.orderedSpeed = 0;

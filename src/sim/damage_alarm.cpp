@@ -1,20 +1,14 @@
 // The damage lamp and the damage alarm of the step, by the clock's even seconds.
 #include "sim/damage_alarm.h"
 
-#include <string>
-
+#include "state/compartments.h"
 #include "state/game.h"
+#include "pictures/panel_elements.h"
 #include "sim/outcomes.h"
 
 namespace vurn {
 
 namespace {
-
-// The seconds of the time of day, the last two characters of "HH:MM:SS".
-float clockSecond(Console& console) {
-  const std::string time = console.timeString();
-  return static_cast<float>(std::stoi(time.substr(time.size() - 2)));
-}
 
 void alarmTones(Game& game) {
   const float soundOn = game.state.settings.soundOn;
@@ -26,7 +20,7 @@ void alarmTones(Game& game) {
 
 int damageScore(const GameState& state) {
   int score = 0;
-  for (int k = 1; k <= 8; ++k) {
+  for (int k = 1; k <= Compartment::count; ++k) {
     if (state.compartments.damage[k] > 0) score += k;
   }
   return score;
@@ -35,10 +29,8 @@ int damageScore(const GameState& state) {
 void soundDamageAlarm(Game& game) {
   GameState& state = game.state;
   const int score = damageScore(state);
-  if (score > 0 && state.screenState.inView != 1) {
-    game.console.put(194, 181, state.sprites.lampOn, PutAction::Pset);
-  }
-  const float second = clockSecond(game.console);
+  if (score > 0 && state.screenState.inView != 1) placeLamp(game.console, state, damageLamp, true);
+  const float second = static_cast<float>(game.console.clockSecond());
   const bool even = static_cast<int>(second) % 2 == 0;
   // quirk: lastAlarmSecond starts at 0, so the first alarm never falls on second 0.
   if (!even || score <= 14 || second == state.mission.lastAlarmSecond) return;

@@ -7,13 +7,13 @@
 #include "console/console.h"
 #include "console/numbers.h"
 #include "state/game_state.h"
+#include "state/ship_classes.h"
 #include "sim/ship_survey.h"
 
 namespace vurn {
 
 namespace {
 
-constexpr float patrolCraft = 7;
 constexpr int columnColour = 2;  // the sea's colour
 constexpr int foamColour = 0;
 constexpr int debrisFrames = 14;
@@ -66,7 +66,7 @@ HitPicture planHitPicture(const GameState& state, int s, float offBearing) {
   HitPicture hit;
   hit.x0 = periscopeColumn(state, ships.shipScale[s], ships.shipAspect[s], offBearing);
   hit.scale = ships.shipScale[s];
-  if (ships.shipType[s] == patrolCraft) hit.scale = hit.scale * 2;
+  hit.scale = hit.scale * classFacts(ships.shipType[s]).burstScale;
   hit.height = std::pow(hit.scale, 1.6f) + 4;
   hit.rise = hit.height / 15 + 1;
   hit.unit = hit.height / 44;

@@ -4,6 +4,7 @@
 #include "logbook/log_file.h"
 #include "state/game.h"
 #include "state/kept_whole.h"
+#include "state/ship_classes.h"
 #include "sim/loss_pictures.h"
 
 namespace vurn {
@@ -13,17 +14,11 @@ namespace {
 // The view window goes black for a mission's message; it stays until the view is redrawn.
 void blackOutView(Console& console) { console.boxFill(10, 10, 309, 60, 0); }
 
-void printAt(Console& console, int row, int column, const char* text) {
-  console.locate(row, column);
-  console.print(text);
-  console.endLine();
-}
-
 }  // namespace
 
 bool contactMade(const GameState& state) {
   const Mission& mission = state.mission;
-  return state.shipTable.shipRange[1] < mission.islandRadiusX + 200 &&
+  return state.shipTable.shipRange[ShipSlot::island] < mission.islandRadiusX + 200 &&
          state.settings.timeOfDay == mission.contactTimeOfDay &&
          mission.quadrant == mission.contactQuadrant && state.ownBoat.speed == 0;
 }
@@ -32,9 +27,9 @@ void checkContact(Game& game) {
   if (!contactMade(game.state)) return;
   Console& console = game.console;
   blackOutView(console);
-  printAt(console, 3, 14, "CONTACT MADE");
+  console.printLine(3, 14, "CONTACT MADE");
   console.pauseTurns(25000);
-  printAt(console, 4, 12, "MISSION COMPLETED");
+  console.printLine(4, 12, "MISSION COMPLETED");
   console.pauseTurns(10000);
   KeptWhole whole(game);
   // quirk: the contact's quadrant becomes 1, so stopping at the island of quadrant 1 at
@@ -48,8 +43,8 @@ void checkConvoy(Game& game, float convoyTally) {
   if (!(convoyTally < 0 && mission.missionDone == 0)) return;
   Console& console = game.console;
   blackOutView(console);
-  printAt(console, 4, 10, "YOU HAVE SUCCESSFULLY ");
-  printAt(console, 6, 9, "COMPLETED YOUR MISSION");
+  console.printLine(4, 10, "YOU HAVE SUCCESSFULLY ");
+  console.printLine(6, 9, "COMPLETED YOUR MISSION");
   console.pauseTurns(19000);
   KeptWhole whole(game);
   mission.missionDone = 1;
@@ -81,9 +76,7 @@ void runOutOfAir(Game& game) {
   game.loss = Loss{LossCause::outOfAir, game.steps};
   console.keyTrap(0, TrapState::Off);
   game.screen = ScreenId::loss;
-  console.locate(4, 13);
-  console.print(" No more oxygen ");
-  console.endLine();
+  console.printLine(4, 13, " No more oxygen ");
   console.pauseTurns(19000);
   gameOver(game);
 }

@@ -6,6 +6,7 @@
 
 #include "console/numbers.h"
 #include "state/game_state.h"
+#include "state/ship_classes.h"
 
 namespace vurn {
 
@@ -48,8 +49,8 @@ void moveBoat(GameState& state) {
 bool touchIsland(GameState& state) {
   auto& boat = state.ownBoat;
   const auto& ships = state.shipTable;
-  const float ex = (boat.boatX - ships.shipX[1]) / state.mission.islandRadiusX;
-  const float ey = (boat.boatY - ships.shipY[1]) / state.mission.islandRadiusY;
+  const float ex = (boat.boatX - ships.shipX[ShipSlot::island]) / state.mission.islandRadiusX;
+  const float ey = (boat.boatY - ships.shipY[ShipSlot::island]) / state.mission.islandRadiusY;
   const float e = ex * ex + ey * ey;
   if (!(e + boat.depth <= std::pow(boat.depth, 1.001f) + 1)) return false;
   state.propulsion.orderedSpeed = 0;
@@ -57,8 +58,8 @@ bool touchIsland(GameState& state) {
   // quirk: the bearing is the one surveyed in the step before. The speed itself
   // runs down by the speed rule; it is not cut here.
   const float back = boat.speed > 0 ? 6.0f : 1.0f;
-  boat.boatX = boat.boatX - std::cos(ships.shipBearing[1]) * back;
-  boat.boatY = boat.boatY - std::sin(ships.shipBearing[1]) * back;
+  boat.boatX = boat.boatX - std::cos(ships.shipBearing[ShipSlot::island]) * back;
+  boat.boatY = boat.boatY - std::sin(ships.shipBearing[ShipSlot::island]) * back;
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "state/game.h"
+#include "state/ship_classes.h"
 #include "sim/alert.h"
 #include "sim/angles.h"
 #include "sim/attacks.h"
@@ -14,14 +15,13 @@ namespace vurn {
 
 namespace {
 
-constexpr int subtender = 2;
 constexpr float crippledSpeed = 1.75f;
 
-bool isEscort(const ShipTable& ships, int k) { return ships.shipType[k] > 6; }
+bool isEscort(const ShipTable& ships, int k) { return isEscortClass(ships.shipType[k]); }
 
 // The subtender never notices the boat; any other ship close enough may.
 bool mayNotice(const GameState& state, int k) {
-  return k != subtender && state.shipTable.shipRange[k] <= noticeRange;
+  return k != ShipSlot::tender && state.shipTable.shipRange[k] <= noticeRange;
 }
 
 void notice(Game& game, int k) {
@@ -39,7 +39,7 @@ void turnFromBoat(ShipTable& ships, int k, float step) {
 }
 
 void tallyConvoy(const GameState& state, int k, float& tally) {
-  if (k < 3 || !(k <= state.mission.convoyLastShip)) return;
+  if (k < ShipSlot::firstConvoyShip || !(k <= state.mission.convoyLastShip)) return;
   // A ship afloat keeps the tally positive whatever the ships after it.
   tally = state.shipTable.shipY[k] < -900 ? tally - 1 : 10;
 }
@@ -82,15 +82,15 @@ void fleeOrHunt(Game& game, int k) {
 
 bool aground(const GameState& state, int k) {
   const auto& ships = state.shipTable;
-  const float ex = (ships.shipX[k] - ships.shipX[1]) / (state.mission.islandRadiusX - 150);
-  const float ey = (ships.shipY[k] - ships.shipY[1]) / (state.mission.islandRadiusY - 150);
+  const float ex = (ships.shipX[k] - ships.shipX[ShipSlot::island]) / (state.mission.islandRadiusX - 150);
+  const float ey = (ships.shipY[k] - ships.shipY[ShipSlot::island]) / (state.mission.islandRadiusY - 150);
   return ex * ex + ey * ey < 1;
 }
 
 float moveShips(Game& game) {
   float tally = 0;
   advanceAlert(game.state);
-  for (int k = 2; k <= 8; ++k) moveShip(game, k, tally);
+  for (int k = ShipSlot::tender; k <= ShipSlot::lastShip; ++k) moveShip(game, k, tally);
   return tally;
 }
 

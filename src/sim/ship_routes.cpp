@@ -7,15 +7,12 @@
 #include "console/console.h"
 #include "console/numbers.h"
 #include "state/game_state.h"
+#include "state/ship_classes.h"
 #include "sim/angles.h"
 
 namespace vurn {
 
 namespace {
-
-constexpr int subtender = 2;
-constexpr int patrolCraft = 7;
-constexpr float lastLeg = 7;
 
 // Takes leg `leg` of ship k's route: its waypoint as the goal, its speed plus the difficulty.
 void takeLeg(GameState& state, int k, float leg) {
@@ -33,7 +30,7 @@ void takeLeg(GameState& state, int k, float leg) {
 
 void endOfRoute(GameState& state, int k) {
   auto& ships = state.shipTable;
-  if (k == subtender || ships.shipType[k] == patrolCraft) {
+  if (k == ShipSlot::tender || isClass(ships.shipType[k], ShipClass::patrolCraft)) {
     ships.shipLeg[k] = 1;
     takeLeg(state, k, 1);
   } else {

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "console/numbers.h"
+#include "state/compartments.h"
 #include "state/game.h"
+#include "state/ship_classes.h"
 #include "sim/angles.h"
 #include "sim/outcomes.h"
 
@@ -14,7 +16,6 @@ namespace vurn {
 namespace {
 
 constexpr float scaleCap = 250;
-constexpr int patrolCraft = 7;
 
 // Puts object k on the sight list and renews its bearings and aspect, and the bearing
 // from the trained periscope that places it on the screen.
@@ -51,7 +52,9 @@ void checkCollision(Game& game, int k) {
   GameState& state = game.state;
   if (!(state.shipTable.shipRange[k] <= 20)) return;
   if (state.ownBoat.depth < 34) lossSequence(game, LossCause::collision);
-  if (state.ownBoat.depth < 61 && state.ownBoat.periscope == 1) state.compartments.damage[6] = 1;
+  if (state.ownBoat.depth < 61 && state.ownBoat.periscope == 1) {
+    state.compartments.damage[Compartment::periscopes] = 1;
+  }
 }
 
 void surveyObject(Game& game, int k) {
@@ -62,7 +65,7 @@ void surveyObject(Game& game, int k) {
   ships.shipRange[k] = std::sqrt(dx * dx + dy * dy);
   if (ships.shipRange[k] > islandSightRange) {
     placeInScope(state, k);
-  } else if (!(k > 1 && ships.shipRange[k] > shipSightRange)) {
+  } else if (!(k > ShipSlot::island && ships.shipRange[k] > shipSightRange)) {
     sight(state, k, dx, dy);
     placeInScope(state, k);
   }
@@ -91,18 +94,15 @@ float periscopeScale(const GameState& state, int k) {
   float divisor;
   float numerator;
   float offset;
-  if (k == 1) {
+  if (k == ShipSlot::island) {
     numerator = 3000;
     divisor = (range - state.mission.islandRadiusX) + 90;
     offset = 1.5f;
-  } else if (ships.shipType[k] == patrolCraft) {
-    numerator = 260;
-    divisor = std::pow(std::fabs(range - 6), 0.67f);
-    offset = 2;
   } else {
-    numerator = 145;
-    divisor = std::sqrt(std::fabs(range - 15));
-    offset = 3.8f;
+    const ScaleLaw& law = classFacts(ships.shipType[k]).scale;
+    numerator = law.numerator;
+    divisor = law.shrink(std::fabs(range - law.nearRange));
+    offset = law.less;
   }
   if (divisor == 0) return scaleCap;
   return numerator / divisor - offset;
@@ -112,7 +112,7 @@ void surveyShips(Game& game) {
   auto& ships = game.state.shipTable;
   ships.sceneSum[0] = 0;
   ships.sightCount = 0;
-  for (int k = 1; k <= 8; ++k) surveyObject(game, k);
+  for (int k = ShipSlot::island; k <= ShipSlot::lastShip; ++k) surveyObject(game, k);
 }
 
 }  // namespace vurn

@@ -7,31 +7,14 @@
 #include "logbook/log_file.h"
 #include "logbook/log_full.h"
 #include "state/game.h"
+#include "state/ship_classes.h"
 
 namespace vurn {
 
-namespace {
-
-// Where each class's draw of a first record lies: from `first`, `count` records.
-struct ClassRange {
-  float shipClass;
-  int first, count;
-};
-constexpr ClassRange classRanges[] = {
-    {4, 1, 20},   // freighters
-    {5, 26, 8},   // oil tankers
-    {6, 36, 8},   // transports
-    {7, 46, 16},  // patrol craft
-    {8, 66, 19},  // destroyers
-};
-
-}  // namespace
-
 int firstRecordToTry(float shipClass, float draw) {
-  for (const ClassRange& range : classRanges) {
-    if (range.shipClass == shipClass) return static_cast<int>(floorOf(draw * range.count)) + range.first;
-  }
-  return 0;
+  const ClassFacts& facts = classFacts(shipClass);
+  if (facts.recordCount == 0) return 0;
+  return static_cast<int>(floorOf(draw * facts.recordCount)) + facts.firstRecord;
 }
 
 int nextRecordToTry(int r) { return (r + 1) % sinkingRing + 1; }
@@ -40,7 +23,7 @@ void recordSinking(Game& game, int s) {
   Console& console = game.console;
   const float shipClass = game.state.shipTable.shipType[s];
   // Ships of class 3 are never logged, and the log lists no class but 4 to 8.
-  if (shipClass == 3) return;
+  if (isClass(shipClass, ShipClass::unlogged)) return;
   const int start = firstRecordToTry(shipClass, console.rnd());
   if (start == 0) return;
   // The date is read before the log is opened: nothing runs between reading a record and

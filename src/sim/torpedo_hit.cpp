@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "state/compartments.h"
 #include "state/game.h"
 #include "state/kept_whole.h"
 #include "pictures/periscope_view.h"
@@ -53,7 +54,7 @@ bool showHit(Game& game, int s, float bearing) {
 
 bool hitCanBeSeen(const GameState& state) {
   const OwnBoat& boat = state.ownBoat;
-  return state.screenState.inView == 0 && state.compartments.damage[6] == 0 &&
+  return state.screenState.inView == 0 && state.compartments.damage[Compartment::periscopes] == 0 &&
          (boat.depth <= 20 || (boat.depth <= 45 && boat.periscope == 1));
 }
 

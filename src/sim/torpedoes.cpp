@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "console/numbers.h"
+#include "state/compartments.h"
 #include "state/game.h"
 #include "state/kept_whole.h"
+#include "state/ship_classes.h"
 #include "pictures/panel_elements.h"
 #include "sim/torpedo_hit.h"
 
@@ -15,7 +17,6 @@ namespace {
 
 constexpr int tubes = 4;
 constexpr int subSteps = 3;
-constexpr float patrolCraft = 7;
 
 float signOf(float x) { return x > 0 ? 1.0f : (x < 0 ? -1.0f : 0.0f); }
 
@@ -57,7 +58,7 @@ void testHits(Game& game) {
   const Armament& arms = state.armament;
   for (int i = 1; i <= cint(ships.sightCount); ++i) {
     const int s = cint(ships.sightList[i]);
-    if (s == 1 || ships.shipRange[s] > hitRange) continue;
+    if (s == ShipSlot::island || ships.shipRange[s] > hitRange) continue;
     for (int t = 1; t <= tubes; ++t) {
       if (arms.torpSpeed[t] == 0 || arms.torpHit[t] != 0) continue;
       const float dx = arms.torpX[t] - ships.shipX[s];
@@ -94,7 +95,8 @@ void toggleDoors(Game& game) {
 void fireTorpedo(Game& game) {
   GameState& state = game.state;
   Armament& arms = state.armament;
-  if (state.compartments.damage[2] > 0 || arms.doorsOpen == 0 || arms.torpedoes <= 0) return;
+  const bool torpedoRoomDamaged = state.compartments.damage[Compartment::torpedoRoom] > 0;
+  if (torpedoRoomDamaged || arms.doorsOpen == 0 || arms.torpedoes <= 0) return;
   const int tube = nextTube(arms);
   if (tube == 0) return;
   KeptWhole whole(game);
@@ -120,14 +122,14 @@ void runTorpedoes(Game& game) {
 }
 
 bool insideHitZone(float dx, float dy, float shipCourse, float shipType) {
-  // The zone reaches at most 18 + 9.9 along the keel: a torpedo farther off misses without
-  // the angles being worked out (most tests, every step a torpedo runs).
+  // A torpedo beyond the widest zone misses without the angles being worked out (most
+  // tests, every step a torpedo runs).
   const float distance = std::sqrt(dx * dx + dy * dy);
-  if (distance >= 18 + 9.9f) return false;
+  if (distance >= widestHitZone) return false;
   const float a = dx == 0 ? signOf(dy) * 1.5708f : std::atan(dy / dx);
   const float alongKeel = std::pow(std::cos(a - shipCourse), 6.0f);
-  const float reach = shipType == patrolCraft ? alongKeel * 14 + 9.24f : alongKeel * 18 + 9.9f;
-  return distance < reach;
+  const ClassFacts& ship = classFacts(shipType);
+  return distance < alongKeel * ship.keelReach + ship.beamReach;
 }
 
 }  // namespace vurn

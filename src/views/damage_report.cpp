@@ -17,9 +17,7 @@ void showDamageReport(Game& game) {
   state.screenState.inView = 1;
   drawDamageReport(console, state);
   // No step runs while the report waits: the game stands still.
-  std::string key;
-  while (key.empty()) key = console.inkeyWaiting();
-  state.screenState.key = key;
+  state.screenState.key = console.waitKey();
   dispatchKey(game);
   handBackToControlRoom(game);
 }

@@ -9,6 +9,7 @@
 #include "console/draw_macro.h"
 #include "console/numbers.h"
 #include "state/game_state.h"
+#include "state/ship_classes.h"
 
 namespace vurn {
 namespace {
@@ -30,7 +31,8 @@ constexpr std::array<const char*, 4> kIslandShapes = {
 void loadSilhouettes(Console& console, MissionTables& tables) {
   for (std::size_t n = 0; n < kIslandShapes.size(); ++n) tables.islandShape[n] = kIslandShapes[n];
   // Class 2 (the subtender's slot in the table) has no file: its drawings stay empty.
-  for (int type : {1, 3, 4, 5, 6, 7, 8}) {
+  for (const ClassFacts& shipClass : shipClasses) {
+    const int type = static_cast<int>(shipClass.shipClass);
     SequentialFile file = console.openInput("OB " + std::to_string(type));
     for (int aspect = 0; aspect < 16; ++aspect) {
       std::string& drawing = tables.silhouette[type][aspect];
@@ -54,13 +56,13 @@ void refreshQuadrant(GameState& state) {
   mission.quadrant = floorOf(boat.boatX * 0.0002f) + 1 + floorOf(boat.boatY * 0.0002f) * 5;
   const auto& row = state.tables.quadrantTable.at(cint(mission.quadrant));
   auto& ships = state.shipTable;
-  ships.shipX[1] = row[1];
-  ships.shipY[1] = row[2];
+  ships.shipX[ShipSlot::island] = row[1];
+  ships.shipY[ShipSlot::island] = row[2];
   mission.islandRadiusX = row[3];
   mission.islandRadiusY = row[4];
   mission.islandOutline = row[5];
   mission.islandOutlineScale = row[6];
-  ships.shipType[1] = 1;
+  ships.shipType[ShipSlot::island] = classNumber(ShipClass::island);
 }
 
 }  // namespace vurn

@@ -37,6 +37,7 @@ TEST_P(ClockStrings, ShowTheMomentToTheNearestSecond) {
   clock.setStart(c.date, c.time);
   EXPECT_EQ(clock.timeString(c.elapsedMs), c.expectTime);
   EXPECT_EQ(clock.dateString(c.elapsedMs), c.expectDate);
+  EXPECT_EQ(clock.second(c.elapsedMs), std::stoi(std::string(c.expectTime).substr(6)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

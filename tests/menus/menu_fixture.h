@@ -15,7 +15,7 @@
 #include "console/headless.h"
 #include "screen_text.h"
 #include "state/game.h"
-#include "controlroom/start_up.h"
+#include "state/start_values.h"
 
 namespace vurn {
 

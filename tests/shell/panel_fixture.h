@@ -10,7 +10,7 @@
 #include "pictures/control_room.h"
 #include "state/game.h"
 #include "pictures/sprite_capture.h"
-#include "controlroom/start_up.h"
+#include "state/start_values.h"
 
 namespace vurn {
 
@@ -21,7 +21,6 @@ class PanelFixture : public ::testing::Test {
     captureSprites(console, state.sprites);
     setStartValues(state);
     state.settings.soundOn = 1;
-    state.screenState.horizonRow = 79;
     game.screen = ScreenId::controlRoom;
     console.setFilePath("LOG1", scratchLog(std::string(VURN_TEST_OUTPUT) + "/shell"));
   }

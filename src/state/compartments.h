@@ -1,0 +1,20 @@
+// The boat's eight compartments, numbered as the damage table holds them (damage[1..8]).
+#pragma once
+
+namespace vurn {
+
+struct Compartment {
+  enum Number : int {
+    radioRoom = 1,  // the radio room shows the damage, not the orders
+    torpedoRoom,    // no torpedo is fired
+    batteryRoom,    // the battery drains faster
+    fuelTanks,      // the fuel leaks
+    engineRoom,     // the engines give half their power
+    periscopes,     // the raised periscope shows nothing
+    controlRoom,
+    conningTower,
+  };
+  static constexpr int count = 8;
+};
+
+}  // namespace vurn
