@@ -5,7 +5,8 @@
 #include <string>
 
 #include "demo/demo.h"
-#include "pictures/panel_layout.h"
+#include "state/compartments.h"
+#include "state/panel_layout.h"
 
 namespace vurn {
 
@@ -47,7 +48,7 @@ void showEnemyShips(Demo& demo) {
 void dropDepthCharges(Demo& demo) {
   Console& console = demo.console;
   const float soundOn = demo.state.settings.soundOn;
-  demo.state.compartments.damage[2] = 1;
+  demo.state.compartments.damage[Compartment::torpedoRoom] = 1;
   console.sound(80, soundOn * 2);
   console.sound(100, soundOn * 8);
   console.sound(80, soundOn * 4);

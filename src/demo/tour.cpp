@@ -10,6 +10,7 @@
 #include "demo/tour_captions.h"
 #include "demo/tour_views.h"
 #include "pictures/control_room.h"
+#include "state/compartments.h"
 
 namespace vurn {
 
@@ -64,7 +65,7 @@ void tourSecondHalf(Demo& demo) {
   caption(demo, captions::payAttention, 10000);
   showTourDamageReport(demo);
   caption(demo, captions::damageReport, 10000);
-  demo.state.compartments.damage[2] = 0;
+  demo.state.compartments.damage[Compartment::torpedoRoom] = 0;
   demo.tourStage = 0;
   clearToGraphics(demo.console);
 }

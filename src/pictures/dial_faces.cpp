@@ -6,7 +6,7 @@
 #include "console/console.h"
 #include "console/numbers.h"
 #include "state/game_state.h"
-#include "pictures/panel_layout.h"
+#include "state/panel_layout.h"
 
 namespace vurn {
 

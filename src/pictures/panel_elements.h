@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/sprite.h"
-#include "pictures/panel_layout.h"
+#include "state/panel_layout.h"
 
 namespace vurn {
 

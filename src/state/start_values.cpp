@@ -1,6 +1,8 @@
 // The start values of a game and the periscope's trainings.
 #include "state/start_values.h"
 
+#include "state/panel_layout.h"
+
 namespace vurn {
 
 namespace {
@@ -36,12 +38,12 @@ void setStartValues(GameState& state) {
   auto& screen = state.screenState;
   auto& settings = state.settings;
   screen.horizonRow = 79;
-  screen.depthNeedleX = 36;
-  screen.depthNeedleY = 114;
-  screen.speedNeedleX = 103;
-  screen.speedNeedleY = 114;
-  screen.headingNeedleX = 170;
-  screen.headingNeedleY = 114;
+  screen.depthNeedleX = depthDialX;
+  screen.depthNeedleY = needleRestY;
+  screen.speedNeedleX = speedDialX;
+  screen.speedNeedleY = needleRestY;
+  screen.headingNeedleX = headingDialX;
+  screen.headingNeedleY = needleRestY;
   engines.orderedSpeed = 0;
   boat.turnRate = 0;
   boat.rudder = 0;

@@ -8,6 +8,8 @@ inline constexpr int dialCentreY = 135;
 inline constexpr int depthDialX = 36;
 inline constexpr int speedDialX = 103;
 inline constexpr int headingDialX = 170;
+// A needle at rest stands straight up from its dial's centre, its tip on this row.
+inline constexpr int needleRestY = 114;
 
 // Top-left corners where the lamp sprites are placed.
 struct LampSpot {
