@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "loop_fixture.h"
-#include "pictures/panel_layout.h"
+#include "state/panel_layout.h"
 
 namespace vurn {
 namespace {
