@@ -37,9 +37,11 @@ void copyDeliveredLog(const VurnOptions& options, const fs::path& to) {
 // True when `a` and `b` name one file: the same path once resolved, or one file reached by
 // two names (a link).
 bool sameFile(const fs::path& a, const fs::path& b) {
-  std::error_code error;
-  if (fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error) && !error) return true;
-  return fs::equivalent(a, b, error) && !error;
+  std::error_code errorA, errorB, errorBoth;
+  const fs::path resolvedA = fs::weakly_canonical(a, errorA);
+  const fs::path resolvedB = fs::weakly_canonical(b, errorB);
+  if (!errorA && !errorB && resolvedA == resolvedB) return true;
+  return fs::equivalent(a, b, errorBoth) && !errorBoth;
 }
 
 // A headless run's scratch log: OUT/LOG1, made afresh from the delivered log. It may replace

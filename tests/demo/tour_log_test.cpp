@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -16,31 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every caption up to the log cut short with a key; the radar's sweep is met by the clock.
-const char* const toTheLog = R"(
-wait 1000
-wait 20000
-idle
-key SPACE
-idle
-key SPACE
-idle
-key SPACE
-idle
-key SPACE
-idle
-key SPACE
-idle
-key SPACE
-idle
-key SPACE
-idle
-key SPACE
-wait 2500
-key SPACE
-idle
-shot log
-)";
+// The tour up to its log screen, shared with the install test.
+std::string toTheLog() {
+  std::ifstream file(VURN_TO_THE_LOG, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 // A folder of the test's own under the system's temporary folder, which every user can
 // reach: the delivered data, a copy of the delivered log, and a folder for the shots that
@@ -76,7 +59,7 @@ TEST_F(TourLog, ALogTheUserMayNotWriteShowsAsAPersonSawIt) {
   EXPECT_EXIT(asOrdinaryUser(
                   [&] {
                     HeadlessDemo demo(settings);
-                    return demo.run(toTheLog, "test script", errors);
+                    return demo.run(toTheLog(), "test script", errors);
                   },
                   errors),
               ::testing::ExitedWithCode(0), "^$");
@@ -87,7 +70,7 @@ TEST_F(TourLog, ALogTheUserMayNotWriteShowsAsAPersonSawIt) {
 
 TEST_F(TourLog, AMissingLogStopsTheTourAndIsNotCreated) {
   HeadlessDemo demo(settings);
-  EXPECT_EQ(demo.run(toTheLog, "test script", errors), 1);
+  EXPECT_EQ(demo.run(toTheLog(), "test script", errors), 1);
   EXPECT_EQ(errors.str(), "vurndemo: LOG1: file not found (" + settings.logFile + ")\n");
   EXPECT_FALSE(fs::exists(settings.logFile));
   EXPECT_FALSE(fs::exists(root / "out" / "log.png"));

@@ -7,6 +7,7 @@ set -euo pipefail
 build="$1"
 scratch="$2"
 logGolden="$3"  # the tour's captain's log as a person saw it
+toTheLog="$4"   # the tour's script up to its captain's log
 fail() { echo "install test: $*" >&2; exit 1; }
 
 rm -rf "$scratch"
@@ -62,34 +63,7 @@ echo "installed game runs"
 # The tour as far as its captain's log (the installed LOG1, which the user may not write)
 # and one caption past it; every caption is cut short with a key.
 [ "$(id -u)" -eq 0 ] || chmod -R a-w "$place/root"
-cat >"$place/tour.txt" <<'SCRIPT'
-wait 1000
-wait 20000
-idle
-key SPACE
-idle
-key SPACE
-idle
-key SPACE
-idle
-key SPACE
-idle
-key SPACE
-idle
-key SPACE
-idle
-key SPACE
-idle
-key SPACE
-wait 2500
-key SPACE
-idle
-shot log
-key SPACE
-idle
-shot after-log
-quit
-SCRIPT
+{ cat "$toTheLog"; printf 'key SPACE\nidle\nshot after-log\nquit\n'; } >"$place/tour.txt"
 asPlayer "$root/bin/vurndemo" --headless --script "$place/tour.txt" --out "$place/out/tour" \
   2>"$place/tour-errors.txt" || { cat "$place/tour-errors.txt" >&2; fail "the installed tour stopped"; }
 [ ! -s "$place/tour-errors.txt" ] || { cat "$place/tour-errors.txt" >&2; fail "the installed tour complained"; }
