@@ -63,6 +63,7 @@ void apply(const ConfigLine& line, VurnOptions& o) {
   else if (key == "fullscreen") o.fullscreen = line.yesNo();
   else if (key == "volume") o.volume = line.number(0, 100);
   else if (key == "mute") o.mute = line.yesNo();
+  else if (key == "aids") o.aids = line.yesNo();
   else if (key == "data") o.dataFolder = line.text();
   else if (key == "log") o.logFile = line.text();
   else if (key == "chart-password") o.chartPassword = line.text();

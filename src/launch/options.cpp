@@ -25,6 +25,8 @@ VurnOptions parseVurnOptions(const std::vector<std::string>& list, VurnOptions b
     else if (readSharedOption(args, option, o)) continue;
     else if (option == "--clock") o.clock = args.value(option);
     else if (option == "--out") o.outFolder = args.value(option);
+    else if (option == "--events") o.eventsFile = args.value(option);
+    else if (option == "--classic") o.aids = false;
     else throw ConsoleError("unknown option \"" + option + "\" (try --help)");
   }
   checkClock(o.clock);
@@ -58,10 +60,11 @@ std::string vurnVersion() { return VURN_VERSION; }
 
 std::string vurnUsage() {
   return "Usage: vurn [--seed N] [--data DIR] [--log FILE] [--pace MS] [--scale N] [--integer-scale]\n"
-         "            [--fullscreen] [--volume 0-100] [--mute] [--record FILE | --replay FILE]\n"
+         "            [--fullscreen] [--volume 0-100] [--mute] [--classic]\n"
+         "            [--record FILE | --replay FILE]\n"
          "       vurn --headless (--script FILE | --replay FILE) [--seed N]\n"
          "            [--clock \"MM-DD-YYYY HH:MM:SS\"] [--data DIR] [--log FILE] [--pace MS]\n"
-         "            [--out DIR] [--sound-log FILE] [--record FILE]\n"
+         "            [--out DIR] [--sound-log FILE] [--events FILE] [--record FILE]\n"
          "       vurn --help | --version\n"
          "\n"
          "Options:\n"
@@ -76,6 +79,7 @@ std::string vurnUsage() {
          "  --fullscreen      start full screen\n"
          "  --volume N        speaker volume 0..100 (default 60)\n"
          "  --mute            no sound\n"
+         "  --classic         the window without the aids: no bridge strip, key card or ring\n"
          "  --record FILE     write the game's start and every key to FILE, to send with a bug\n"
          "  --replay FILE     play a recorded game back exactly (the window's keys are ignored)\n"
          "  --headless        no window and no sound: a virtual clock driven by --script\n"
@@ -83,12 +87,13 @@ std::string vurnUsage() {
          "  --clock TEXT      where the virtual clock starts (default 01-01-1943 12:00:00)\n"
          "  --out DIR         where the script's shots and state dumps go\n"
          "  --sound-log FILE  one line per tone: TIME FREQUENCY DURATION\n"
+         "  --events FILE     one line per game event: STEP CLOCK KIND DETAILS\n"
          "  --help            this text;  --version  the program's version\n"
          "\n"
          "Settings are read first from $XDG_CONFIG_HOME/vurn/vurn.conf (else\n"
          "~/.config/vurn/vurn.conf), \"key = value\" a line: pace, scale, integer-scale,\n"
-         "fullscreen, volume, mute, data, log, chart-password. The command line overrides them;\n"
-         "headless runs read no file.\n"
+         "fullscreen, volume, mute, aids, data, log, chart-password. The command line overrides\n"
+         "them; headless runs read no file.\n"
          "\n"
          "Keys of the control room:\n"
          "  D / E             diesel engines / electric motors\n"

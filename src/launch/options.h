@@ -29,11 +29,16 @@ struct VurnOptions {
   bool fullscreen = false;
   int volume = 60;
   bool mute = false;
+  // The aids for a new player in the window: the bridge strip below the picture, the key
+  // card (F11) and the ring on the own boat's dot. Off (--classic, "aids = no") gives the
+  // window as it always was.
+  bool aids = true;
   // Headless
   std::string script;
   std::string clock = "01-01-1943 12:00:00";
   std::string outFolder = ".";
   std::string soundLog;
+  std::string eventsFile;   // the game's events, one a line (empty: not written)
 };
 
 // The command line over `base` (the configuration file's settings). Throws ConsoleError

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "console/console.h"
+#include "state/events.h"
 #include "state/game_state.h"
 #include "state/screens.h"
 
@@ -44,6 +47,12 @@ struct Game {
   std::optional<int> seed = std::nullopt;
   ScreenId questionOver = ScreenId::controlRoom;  // the screen the exit question is asked on
   std::optional<Loss> loss = std::nullopt;         // the last boat lost, if any
+  EventSink* events = nullptr;                     // who hears the game's events, if anyone
 };
+
+// Tells the game's listener, if any, what has just happened.
+inline void report(Game& game, EventKind kind, std::string details = {}) {
+  if (game.events != nullptr) game.events->gameEvent(GameEvent{kind, std::move(details)});
+}
 
 }  // namespace vurn
