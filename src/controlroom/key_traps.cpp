@@ -58,12 +58,12 @@ void orderSpeed(GameState& state, float knots) {
 }
 
 void orderAstern(GameState& state) {
-  state.propulsion.orderedSpeed = -engineRoomFactor(state) * state.propulsion.engineMode;
+  state.propulsion.orderedSpeed = -asternKnots * engineRoomFactor(state) * state.propulsion.engineMode;
 }
 
 void raisePeriscope(Game& game) {
   auto& boat = game.state.ownBoat;
-  if (controlRoomDrawingsHaveNoPlace(game) || boat.depth > 45 || boat.periscope == 1) return;
+  if (controlRoomDrawingsHaveNoPlace(game) || boat.depth > periscopeDepth || boat.periscope == 1) return;
   boat.periscope = 1;
   if (!viewWindowDrawable(game)) {
     // nothing to draw on: the control room shows the raised periscope when it is drawn
@@ -78,7 +78,7 @@ void raisePeriscope(Game& game) {
 
 void lowerPeriscope(Game& game) {
   auto& boat = game.state.ownBoat;
-  if (controlRoomDrawingsHaveNoPlace(game) || boat.depth > 45 || boat.periscope == -1) return;
+  if (controlRoomDrawingsHaveNoPlace(game) || boat.depth > periscopeDepth || boat.periscope == -1) return;
   boat.periscope = -1;
   if (!viewWindowDrawable(game)) {
     // nothing to draw on: the control room shows the lowered periscope when it is drawn
@@ -94,17 +94,17 @@ void lowerPeriscope(Game& game) {
 void armTraps(Game& game) {
   Console& console = game.console;
   GameState& state = game.state;
-  console.onKey(1, [&state] { orderSpeed(state, 10); });
+  console.onKey(1, [&state] { orderSpeed(state, f1Knots); });
   console.onKey(2, [&game] { raisePeriscope(game); });
-  console.onKey(3, [&state] { orderSpeed(state, 8); });
+  console.onKey(3, [&state] { orderSpeed(state, f3Knots); });
   console.onKey(4, [&game] { lowerPeriscope(game); });
-  console.onKey(5, [&state] { orderSpeed(state, 6); });
+  console.onKey(5, [&state] { orderSpeed(state, f5Knots); });
   console.onKey(radarTrap, [&game] {
     // The radar takes over: whatever was interrupted is dropped.
     game.state.screenState.inView = 1;
     leaveFor(ScreenId::radar);
   });
-  console.onKey(7, [&state] { orderSpeed(state, 3); });
+  console.onKey(7, [&state] { orderSpeed(state, f7Knots); });
   console.onKey(8, [&game] { fire(game); });
   console.onKey(9, [&state] { state.propulsion.orderedSpeed = 0; });
   console.onKey(10, [&state] { orderAstern(state); });

@@ -8,6 +8,12 @@
 
 namespace vurn {
 
+// The speeds the keys order on the electric motors, in knots (the diesel gives twice as
+// much): F1, F3, F5 and F7 ahead, F10 astern.
+inline constexpr float f1Knots = 10, f3Knots = 8, f5Knots = 6, f7Knots = 3, asternKnots = 1;
+// The periscope is raised and lowered only at this depth or shallower.
+inline constexpr float periscopeDepth = 45;
+
 // Binds the handlers of F1..F10 and the four cursor keys and turns all fourteen on.
 void armTraps(Game& game);
 

@@ -7,6 +7,8 @@
 #include "pictures/panel_elements.h"
 #include "pictures/periscope_view.h"
 #include "sim/outcomes.h"
+#include "sim/own_boat.h"
+#include "state/start_values.h"
 
 namespace vurn {
 
@@ -21,20 +23,20 @@ void checkDamage(Game& game) {
   state.screenState.damageCount = count;
   // The loop only lights the lamp; the repair at the tender puts it out.
   if (count > 0) placeLamp(game.console, state, damageLamp, true);
-  if (count > 5) lossSequence(game, LossCause::damage);
+  if (count > mostDamagedCompartments) lossSequence(game, LossCause::damage);
 }
 
 void renewAir(Game& game) {
   auto& boat = game.state.ownBoat;
   // quirk: the diesel stops refilling at 1424, so the start's 1426 never returns.
-  if (game.state.propulsion.engineMode == 2 && boat.oxygen < 1424) boat.oxygen += 2;
+  if (game.state.propulsion.engineMode == 2 && boat.oxygen < airRenewedBelow) boat.oxygen += airRenewedPerPass;
   placeOxygenArrow(game.console, game.state);
 }
 
 void stopEngines(Game& game) {
   auto& engines = game.state.propulsion;
   const auto& boat = game.state.ownBoat;
-  if (engines.engineMode == 2 && (boat.depth > 20 || engines.fuel < 1)) {
+  if (engines.engineMode == 2 && (boat.depth > dieselDepth || engines.fuel < 1)) {
     engines.orderedSpeed = 0;
     engineTone(game);
     engines.engineMode = 0;
@@ -67,7 +69,7 @@ void moveSpeedNeedle(Game& game) {
   const float ordered = game.state.propulsion.orderedSpeed;
   if (boat.speed == ordered) return;
   eraseNeedle(game.console, game.state, Needle::speed);
-  boat.speed += boat.speed < ordered ? 0.25f : -1.0f;
+  boat.speed += boat.speed < ordered ? speedGainPerStep : -speedLossPerStep;
   drawNeedle(game.console, game.state, Needle::speed);
 }
 
@@ -111,13 +113,13 @@ void applyPanelRules(Game& game) {
   checkDamage(game);
   renewAir(game);
   stopEngines(game);
-  blinkLamp(game, lowFuelLamp, engines.fuel <= 9022, screen.fuelLampBlink, 3500);
-  blinkLamp(game, lowBatteryLamp, engines.battery <= 100, screen.batteryLampBlink, 3000);
+  blinkLamp(game, lowFuelLamp, engines.fuel <= lowFuel, screen.fuelLampBlink, 3500);
+  blinkLamp(game, lowBatteryLamp, engines.battery <= lowBattery, screen.batteryLampBlink, 3000);
   printBattery(game.console, state);
   moveSpeedNeedle(game);
   followDepth(game);
   if (engines.engineMode == 2) printFuel(game.console, state);
-  placeLamp(game.console, state, chargingLamp, engines.engineMode == 2 && engines.battery < 1000);
+  placeLamp(game.console, state, chargingLamp, engines.engineMode == 2 && engines.battery < fullBattery);
   turn(game);
 }
 

@@ -57,7 +57,7 @@ void typeOrders(Game& game, const std::string& ordersCode) {
   SequentialFile orders = console.openInput("ORD  " + ordersCode);
   startTeleprinter(console);
   TeleprinterRules rules;
-  rules.printing = settings.difficulty < 8;
+  rules.printing = settings.difficulty < unprintedOrdersDifficulty;
   rules.pauseTurns = settings.runSpeed * 100;
   rules.soundOn = &settings.soundOn;
   typeMessage(console, orders, rules);
@@ -82,7 +82,7 @@ std::string chooseOrdersCode(Game& game) {
     // it counts as no number typed.
     if (ordersDelivered(console, code)) return code;
   }
-  return std::to_string(cint(floorOf(console.rnd() * 20)) + 1);
+  return std::to_string(cint(floorOf(console.rnd() * randomMissions)) + 1);
 }
 
 void radioRoom(Game& game) {

@@ -7,6 +7,11 @@
 
 namespace vurn {
 
+// From this difficulty level on the orders are keyed in Morse but not printed.
+inline constexpr float unprintedOrdersDifficulty = 8;
+// Without a number typed, the radio room draws one of the missions 1 to this.
+inline constexpr int randomMissions = 20;
+
 // A visit: with the radio room damaged, its report on the screen for a while and nothing
 // else; otherwise a mission chosen, its orders typed on the teleprinter and keyed in Morse,
 // its course file loaded, missionDone 0, and the graphics screen (background 8, palette 1)

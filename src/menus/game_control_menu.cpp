@@ -87,8 +87,8 @@ bool changeItem(Game& game, float number) {
     case 1:
       // Stored as typed: 2.5 stays 2.5.
       settings.difficulty = askNewValue(game.console, "NEW DIFFICULTY LEVEL");
-      if (settings.difficulty > 9) {
-        settings.difficulty = 9;
+      if (settings.difficulty > hardestDifficulty) {
+        settings.difficulty = hardestDifficulty;
       } else if (settings.difficulty < 0) {
         settings.difficulty = 0;
       }

@@ -5,6 +5,9 @@
 
 namespace vurn {
 
+// The difficulty levels run from 0 to this.
+inline constexpr float hardestDifficulty = 9;
+
 // Opened with Tab. Turns all fourteen key traps off, shows the options and asks for an
 // item number until one outside 1..8 (or Return alone) is typed, then leaves for the
 // control room, which arms the traps again.

@@ -73,7 +73,7 @@ void plotBoatOnChart(Console& console, const GameState& state) {
 }
 
 void plotShipsOnChart(Console& console, const GameState& state) {
-  if (state.settings.difficulty > 2) return;
+  if (state.settings.difficulty > chartShipsUpToDifficulty) return;
   const auto& ships = state.shipTable;
   console.pset(chartX(ships.shipX[ShipSlot::tender]), chartY(ships.shipY[ShipSlot::tender]),
                chartBoatColour(state));

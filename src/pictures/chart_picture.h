@@ -7,6 +7,9 @@ namespace vurn {
 class Console;
 struct GameState;
 
+// The subtender and the ships are shown on the chart up to this difficulty level.
+inline constexpr float chartShipsUpToDifficulty = 2;
+
 // Patrol-area units to chart pixels: x 0..25000 to 0..313, y 0..20000 to rows 196..3.
 int chartX(float x);
 int chartY(float y);

@@ -50,7 +50,7 @@ void placeOxygenArrow(Console& console, const GameState& state) {
 
 void printFuel(Console& console, const GameState& state) {
   console.locate(14, 32);
-  console.printUsing("####", static_cast<float>(cint(state.propulsion.fuel / 90)));
+  console.printUsing("####", static_cast<float>(cint(state.propulsion.fuel / fuelPerGaugeUnit)));
 }
 
 void printBattery(Console& console, const GameState& state) {

@@ -91,7 +91,7 @@ void plotBoatOnMap(Console& console, const GameState& state) {
 }
 
 void plotShipsOnMap(Console& console, const GameState& state) {
-  if (state.settings.difficulty > 5) return;
+  if (state.settings.difficulty > mapShipsUpToDifficulty) return;
   plotShipInQuadrant(console, state, ShipSlot::tender, 1);
   for (int k = ShipSlot::firstConvoyShip; k <= ShipSlot::lastShip; ++k) {
     plotShipInQuadrant(console, state, k, 2);

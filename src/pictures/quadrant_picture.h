@@ -7,6 +7,9 @@ namespace vurn {
 class Console;
 struct GameState;
 
+// The subtender and the ships are shown on the quadrant map up to this difficulty level.
+inline constexpr float mapShipsUpToDifficulty = 5;
+
 // A position inside the quadrant (0..4999 each way) to map pixels: x 0..319, y 199..0.
 int quadrantMapX(float u);
 int quadrantMapY(float v);

@@ -25,7 +25,7 @@ float noticeChance(const GameState& state, int k) {
   return std::pow(visibility / (std::pow(depthBand, 1.8f) * rangeBand), 1.5f);
 }
 
-float alertLength(const GameState& state) { return state.settings.difficulty * 15 + 45; }
+float alertLength(const GameState& state) { return state.settings.difficulty * alertStepsPerLevel + alertSteps; }
 
 void advanceAlert(GameState& state) {
   auto& mission = state.mission;

@@ -7,6 +7,10 @@ struct GameState;
 
 // Ships notice the boat and react to an alert only within this range.
 inline constexpr float noticeRange = 950;
+// An alert lasts alertSteps + difficulty x alertStepsPerLevel steps after the boat was last
+// noticed.
+inline constexpr float alertSteps = 45;
+inline constexpr float alertStepsPerLevel = 15;
 
 // The chance per step that ship k notices the boat: likelier with the periscope up, at a
 // higher difficulty, by day, shallow and close.

@@ -8,14 +8,14 @@
 #include "state/game.h"
 #include "state/kept_whole.h"
 #include "state/ship_classes.h"
+#include "state/start_values.h"
 #include "pictures/panel_elements.h"
 
 namespace vurn {
 
 namespace {
 
-constexpr float fullGauge = 400;  // fuel gauge, fuel / 90
-constexpr float fullLoad = 24;    // torpedoes
+constexpr float fullGauge = 400;  // fuel gauge, fuel / fuelPerGaugeUnit
 
 void hitTones(Game& game) {
   const float soundOn = game.state.settings.soundOn;
@@ -37,7 +37,7 @@ void sonarPing(Game& game) {
 void refuel(Game& game) {
   GameState& state = game.state;
   Console& console = game.console;
-  float gauge = state.propulsion.fuel / 90;
+  float gauge = state.propulsion.fuel / fuelPerGaugeUnit;
   while (gauge < fullGauge) {
     gauge = gauge + 0.1f;
     if (roundedMod(gauge, 10) == 0) console.sound(1500, 0.7f * state.settings.soundOn);
@@ -46,7 +46,7 @@ void refuel(Game& game) {
       console.printUsing("####", static_cast<float>(cint(gauge)));
     }
   }
-  state.propulsion.fuel = gauge * 90;
+  state.propulsion.fuel = gauge * fuelPerGaugeUnit;
   console.sound(37, 0);
 }
 
@@ -54,7 +54,7 @@ void reload(Game& game) {
   GameState& state = game.state;
   // quirk: the tubes' boxes are not put back; they show loaded again as each tube's
   // torpedo ends its run, or when the control room is next drawn.
-  while (state.armament.torpedoes < fullLoad) {
+  while (state.armament.torpedoes < fullTorpedoLoad) {
     state.armament.torpedoes = state.armament.torpedoes + 1;
     game.console.pauseTurns(600);
     if (state.screenState.inView == 0) printTorpedoes(game.console, state);
@@ -70,7 +70,7 @@ void repair(Game& game) {
 
 }  // namespace
 
-float escortReach(float depth) { return 240 - depth * 1.5f; }
+float escortReach(float depth) { return escortReachAtSurface - depth * escortReachPerFoot; }
 
 void escortAttack(Game& game, int escort) {
   GameState& state = game.state;
@@ -78,7 +78,7 @@ void escortAttack(Game& game, int escort) {
   // The chance is drawn on every attack, within reach or not.
   const float chance = console.rnd();
   if (state.shipTable.shipRange[escort] < escortReach(state.ownBoat.depth) &&
-      chance < state.settings.difficulty * 0.03f + 0.1f) {
+      chance < state.settings.difficulty * escortHitChancePerLevel + escortHitChance) {
     const int compartment = static_cast<int>(floorOf(console.rnd() * Compartment::count)) + 1;
     state.compartments.damage[compartment] = 1;
     hitTones(game);
@@ -90,17 +90,17 @@ void escortAttack(Game& game, int escort) {
 bool parallelToTender(const GameState& state) {
   const float tenderCourse = state.shipTable.shipCourse[ShipSlot::tender];
   const float difference = std::fabs(tenderCourse - state.ownBoat.heading);
-  return difference > 5.887f || difference < 0.393f;
+  return difference > 5.887f || difference < alongsideAngle;
 }
 
 void approachTender(Game& game) {
   GameState& state = game.state;
   ShipTable& ships = state.shipTable;
-  if (!(ships.shipRange[ShipSlot::tender] < 800 && state.ownBoat.depth < 2)) return;
+  if (!(ships.shipRange[ShipSlot::tender] < tenderSlowRange && state.ownBoat.depth < tenderDepth)) return;
   ships.shipSpeed[ShipSlot::tender] = 4;
-  if (!(ships.shipRange[ShipSlot::tender] < 400)) return;
+  if (!(ships.shipRange[ShipSlot::tender] < tenderCrawlRange)) return;
   ships.shipSpeed[ShipSlot::tender] = 2;
-  if (ships.shipRange[ShipSlot::tender] < 150 && state.propulsion.fuel < 35950 &&
+  if (ships.shipRange[ShipSlot::tender] < tenderAlongsideRange && state.propulsion.fuel < refuelBelow &&
       parallelToTender(state)) {
     replenish(game);
   }

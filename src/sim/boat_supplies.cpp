@@ -5,6 +5,7 @@
 
 #include "state/compartments.h"
 #include "state/game_state.h"
+#include "state/start_values.h"
 
 namespace vurn {
 
@@ -13,8 +14,8 @@ void drainBattery(GameState& state) {
   const float speed = state.ownBoat.speed;
   // A boat still coasting down from a diesel speed draws nothing until it is below 11.
   if (power.engineMode != 1 || !(speed < 11)) return;
-  power.battery = power.battery - speed * speed * 0.02f -
-                  state.compartments.damage[Compartment::batteryRoom] * 0.5f;
+  power.battery = power.battery - speed * speed * batteryPerKnotSquared -
+                  state.compartments.damage[Compartment::batteryRoom] * batteryRoomLeak;
   if (power.battery < 0) {
     power.engineMode = 0;
     power.orderedSpeed = 0;
@@ -25,8 +26,8 @@ void drainBattery(GameState& state) {
 void burnFuel(GameState& state) {
   auto& power = state.propulsion;
   if (power.engineMode != 2) return;
-  power.fuel = power.fuel - std::fabs(state.ownBoat.speed * 0.25f) -
-               state.compartments.damage[Compartment::fuelTanks] * 5;
+  power.fuel = power.fuel - std::fabs(state.ownBoat.speed * fuelPerKnot) -
+               state.compartments.damage[Compartment::fuelTanks] * fuelTankLeak;
   if (power.fuel < 0) {
     power.fuel = 0;
     power.orderedSpeed = 0;
@@ -37,16 +38,16 @@ void burnFuel(GameState& state) {
 void chargeBattery(GameState& state) {
   auto& power = state.propulsion;
   // quirk: the battery may end a step just above 1000.
-  if (power.engineMode == 2 && power.battery < 1000) {
-    power.battery = power.battery + 2;
-    power.fuel = power.fuel - 3;
+  if (power.engineMode == 2 && power.battery < fullBattery) {
+    power.battery = power.battery + chargePerStep;
+    power.fuel = power.fuel - fuelPerCharge;
   }
 }
 
 bool breathe(GameState& state) {
   auto& boat = state.ownBoat;
-  if (boat.depth > 20) boat.oxygen = boat.oxygen - 0.25f;
-  return boat.oxygen < 110;
+  if (boat.depth > airUseDepth) boat.oxygen = boat.oxygen - airPerStep;
+  return boat.oxygen < airLostBelow;
 }
 
 }  // namespace vurn

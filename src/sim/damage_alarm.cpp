@@ -33,10 +33,10 @@ void soundDamageAlarm(Game& game) {
   const float second = static_cast<float>(game.console.clockSecond());
   const bool even = static_cast<int>(second) % 2 == 0;
   // quirk: lastAlarmSecond starts at 0, so the first alarm never falls on second 0.
-  if (!even || score <= 14 || second == state.mission.lastAlarmSecond) return;
+  if (!even || score <= alarmScore || second == state.mission.lastAlarmSecond) return;
   alarmTones(game);
   state.mission.lastAlarmSecond = second;
-  if (score > 20) lossSequence(game, LossCause::damage);
+  if (score > fatalScore) lossSequence(game, LossCause::damage);
 }
 
 }  // namespace vurn

@@ -6,6 +6,10 @@ namespace vurn {
 struct Game;
 struct GameState;
 
+// Above alarmScore the damage alarm sounds; above fatalScore the boat is lost.
+inline constexpr int alarmScore = 14;
+inline constexpr int fatalScore = 20;
+
 // The sum of the numbers of the damaged compartments: each weighs its number, 1 to 8.
 int damageScore(const GameState& state);
 

@@ -18,7 +18,7 @@ void blackOutView(Console& console) { console.boxFill(10, 10, 309, 60, 0); }
 
 bool contactMade(const GameState& state) {
   const Mission& mission = state.mission;
-  return state.shipTable.shipRange[ShipSlot::island] < mission.islandRadiusX + 200 &&
+  return state.shipTable.shipRange[ShipSlot::island] < mission.islandRadiusX + contactReach &&
          state.settings.timeOfDay == mission.contactTimeOfDay &&
          mission.quadrant == mission.contactQuadrant && state.ownBoat.speed == 0;
 }

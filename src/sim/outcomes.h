@@ -6,6 +6,9 @@
 
 namespace vurn {
 
+// The contact is made within contactReach units of the island's shore (its half-axis in x).
+inline constexpr float contactReach = 200;
+
 // Whether the contact of the orders is made this step: stopped near the island of the
 // ordered quadrant at the ordered time of day.
 bool contactMade(const GameState& state);

@@ -14,7 +14,7 @@ void changeDepth(GameState& state) {
   auto& boat = state.ownBoat;
   if (boat.depth == 0 && boat.diveRate == -1) boat.diveRate = 0;
   boat.depth = boat.depth + boat.diveRate;
-  if (boat.depth > 20 && boat.speed < 2 && boat.speed != 0) boat.diveRate = 1;
+  if (boat.depth > holdDepthBelow && boat.speed < holdSpeed && boat.speed != 0) boat.diveRate = 1;
 }
 
 void followQuadrant(GameState& state) {
@@ -65,7 +65,7 @@ bool touchIsland(GameState& state) {
 
 bool hullGivesWay(const GameState& state, float draw) {
   const float depth = state.ownBoat.depth;
-  return depth > 350 && draw < depth * 0.000112f - 0.04f;
+  return depth > crushDepth && draw < depth * crushChancePerFoot - crushChanceLess;
 }
 
 void coastInView(GameState& state) {
@@ -73,7 +73,7 @@ void coastInView(GameState& state) {
   const float ordered = state.propulsion.orderedSpeed;
   if (boat.speed == ordered) return;
   // It may step past the order and then come back the other way.
-  boat.speed = boat.speed < ordered ? boat.speed + 0.25f : boat.speed - 1;
+  boat.speed = boat.speed < ordered ? boat.speed + speedGainPerStep : boat.speed - speedLossPerStep;
 }
 
 void turnInView(GameState& state) {

@@ -9,6 +9,20 @@ namespace vurn {
 
 struct GameState;
 
+// The speed moves toward the ordered one by speedGainPerStep a step when below it and by
+// speedLossPerStep when above it.
+inline constexpr float speedGainPerStep = 0.25f;
+inline constexpr float speedLossPerStep = 1;
+// Deeper than holdDepthBelow feet a boat slower than holdSpeed knots (but not stopped)
+// sinks a foot a step.
+inline constexpr float holdDepthBelow = 20;
+inline constexpr float holdSpeed = 2;
+// Deeper than crushDepth the hull may give way, with a chance of
+// depth x crushChancePerFoot - crushChanceLess a step.
+inline constexpr float crushDepth = 350;
+inline constexpr float crushChancePerFoot = 0.000112f;
+inline constexpr float crushChanceLess = 0.04f;
+
 // Depth changes by diveRate, never above the surface; a submerged boat slower than 2
 // knots (ahead or astern, but not stopped) loses depth-keeping and sinks a foot a step.
 void changeDepth(GameState& state);

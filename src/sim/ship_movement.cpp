@@ -73,11 +73,11 @@ void fleeOrHunt(Game& game, int k) {
   if (isEscort(ships, k) && ships.shipSpeed[k] != crippledSpeed) {
     escortAttack(game, k);
     if (ships.shipSpeed[k] != 0) turnFromBoat(ships, k, -0.035f);
-    if (ships.shipSpeed[k] != crippledSpeed) ships.shipSpeed[k] = difficulty + 10;
+    if (ships.shipSpeed[k] != crippledSpeed) ships.shipSpeed[k] = difficulty + huntSpeed;
     return;
   }
   if (ships.shipSpeed[k] != 0) turnFromBoat(ships, k, 0.028f);
-  if (ships.shipSpeed[k] != crippledSpeed) ships.shipSpeed[k] = difficulty + 7;
+  if (ships.shipSpeed[k] != crippledSpeed) ships.shipSpeed[k] = difficulty + fleeSpeed;
 }
 
 bool aground(const GameState& state, int k) {

@@ -7,6 +7,10 @@ namespace vurn {
 struct Game;
 struct GameState;
 
+// The speeds of an alert, above the difficulty level: escorts hunt, merchants flee.
+inline constexpr float huntSpeed = 10;
+inline constexpr float fleeSpeed = 7;
+
 // Phase 19 of the step: moves objects 2 to 8, hunting escorts attacking on the way.
 // Returns the convoy tally for the convoy check: below 0 once every ship from 3 to the
 // mission's last convoy ship has been sunk.

@@ -50,9 +50,9 @@ void addToSignature(GameState& state, int k) {
 
 void checkCollision(Game& game, int k) {
   GameState& state = game.state;
-  if (!(state.shipTable.shipRange[k] <= 20)) return;
-  if (state.ownBoat.depth < 34) lossSequence(game, LossCause::collision);
-  if (state.ownBoat.depth < 61 && state.ownBoat.periscope == 1) {
+  if (!(state.shipTable.shipRange[k] <= collisionRange)) return;
+  if (state.ownBoat.depth < rammedAbove) lossSequence(game, LossCause::collision);
+  if (state.ownBoat.depth < periscopeSafeDepth && state.ownBoat.periscope == 1) {
     state.compartments.damage[Compartment::periscopes] = 1;
   }
 }

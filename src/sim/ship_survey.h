@@ -10,6 +10,12 @@ struct GameState;
 // How far away the island (to 4000 units) and the ships (to 1350) are seen.
 inline constexpr float islandSightRange = 4000;
 inline constexpr float shipSightRange = 1350;
+// A ship within collisionRange runs into the boat: shallower than rammedAbove feet the boat
+// is lost; shallower than periscopeSafeDepth, with the periscope up, the periscope is carried
+// away.
+inline constexpr float collisionRange = 20;
+inline constexpr float rammedAbove = 34;
+inline constexpr float periscopeSafeDepth = 61;
 
 // Phase 9 of the step. Surveys objects 1 to 8 in order; a collision shallower than 34
 // feet loses the boat, one at periscope depth with the periscope up carries it away.

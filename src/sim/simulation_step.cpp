@@ -23,7 +23,7 @@ bool controlRoomShown(const GameState& state) { return state.screenState.inView 
 // The run-speed option paces the game: runSpeed x 1000 empty loop turns a step.
 void runSpeedPause(Game& game) {
   const float runSpeed = game.state.settings.runSpeed;
-  if (runSpeed > 0) game.console.pauseTurns(runSpeed * 1000.0);
+  if (runSpeed > 0) game.console.pauseTurns(runSpeed * runSpeedTurns);
 }
 
 void testHull(Game& game) {

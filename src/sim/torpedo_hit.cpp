@@ -17,8 +17,6 @@ namespace vurn {
 namespace {
 
 constexpr float crippledSpeed = 1.75f;
-// A ship drawn bigger than this was so close that the explosion takes the boat with it.
-constexpr float fatalScale = 50;
 
 // The torpedo's bearing from the trained periscope, 0..2pi.
 float bearingFromScope(const GameState& state, int t) {
@@ -37,7 +35,7 @@ bool showHit(Game& game, int s, float bearing) {
   GameState& state = game.state;
   const HitPicture hit = planHitPicture(state, s, bearing);
   showWaterColumn(console, state, hit);
-  if (console.rnd() < state.settings.difficulty / 12) {
+  if (console.rnd() < state.settings.difficulty / misfireLevels) {
     console.keyTrap(0, TrapState::On);
     return false;
   }

@@ -7,6 +7,13 @@ namespace vurn {
 struct Game;
 struct GameState;
 
+// A ship drawn bigger than this in the periscope (a patrol craft counted double) was so
+// close that the explosion takes the boat with it.
+inline constexpr float fatalScale = 50;
+// A hit seen through the periscope fails to sink its ship with a chance of
+// difficulty / misfireLevels.
+inline constexpr float misfireLevels = 12;
+
 // Torpedo t has hit object s. May not return: the boat lost, or a full captain's log
 // reviewed before its clearing.
 void torpedoHit(Game& game, int t, int s);

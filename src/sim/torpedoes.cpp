@@ -15,14 +15,11 @@ namespace vurn {
 
 namespace {
 
-constexpr int tubes = 4;
-constexpr int subSteps = 3;
-
 float signOf(float x) { return x > 0 ? 1.0f : (x < 0 ? -1.0f : 0.0f); }
 
 // The tube to fire next, or 0 when the next in turn is still busy.
 int nextTube(const Armament& arms) {
-  if (arms.lastTube >= tubes) return arms.torpSpeed[1] == 0 ? 1 : 0;
+  if (arms.lastTube >= torpedoTubes) return arms.torpSpeed[1] == 0 ? 1 : 0;
   const int next = cint(arms.lastTube) + 1;
   return arms.torpSpeed[next] == 0 ? next : 0;
 }
@@ -33,7 +30,7 @@ void finishRun(Game& game, int t) {
   arms.torpX[t] = arms.torpY[t] = -999;
   arms.torpSpeed[t] = arms.torpCourse[t] = arms.torpRun[t] = arms.torpHit[t] = 0;
   // The tube shows loaded again when torpedoes remain aboard for it.
-  if (tubes - t < arms.torpedoes && state.screenState.inView == 0) {
+  if (torpedoTubes - t < arms.torpedoes && state.screenState.inView == 0) {
     game.console.sound(600, 4 * state.settings.soundOn);
     placeTube(game.console, state, t, PutAction::Or);
   }
@@ -41,7 +38,7 @@ void finishRun(Game& game, int t) {
 
 void advanceTorpedoes(Game& game) {
   Armament& arms = game.state.armament;
-  for (int t = 1; t <= tubes; ++t) {
+  for (int t = 1; t <= torpedoTubes; ++t) {
     if (arms.torpSpeed[t] == 0) continue;
     arms.torpX[t] = arms.torpX[t] + arms.torpSpeed[t] * std::cos(arms.torpCourse[t]);
     arms.torpY[t] = arms.torpY[t] + arms.torpSpeed[t] * std::sin(arms.torpCourse[t]);
@@ -59,7 +56,7 @@ void testHits(Game& game) {
   for (int i = 1; i <= cint(ships.sightCount); ++i) {
     const int s = cint(ships.sightList[i]);
     if (s == ShipSlot::island || ships.shipRange[s] > hitRange) continue;
-    for (int t = 1; t <= tubes; ++t) {
+    for (int t = 1; t <= torpedoTubes; ++t) {
       if (arms.torpSpeed[t] == 0 || arms.torpHit[t] != 0) continue;
       const float dx = arms.torpX[t] - ships.shipX[s];
       const float dy = arms.torpY[t] - ships.shipY[s];
@@ -80,7 +77,7 @@ void toggleDoors(Game& game) {
   Armament& arms = state.armament;
   Propulsion& engines = state.propulsion;
   game.console.sound(3000, state.settings.soundOn);
-  const float change = signOf(std::fabs(engines.orderedSpeed)) * engines.engineMode * 0.5f;
+  const float change = signOf(std::fabs(engines.orderedSpeed)) * engines.engineMode * doorsKnotsPerEngine;
   if (arms.doorsOpen == 0) {
     placeLamp(game.console, state, doorsLamp, true);
     arms.doorsOpen = 1;
@@ -115,7 +112,7 @@ void fireTorpedo(Game& game) {
 }
 
 void runTorpedoes(Game& game) {
-  for (int sub = 0; sub < subSteps; ++sub) {
+  for (int sub = 0; sub < torpedoSubSteps; ++sub) {
     advanceTorpedoes(game);
     testHits(game);
   }

@@ -9,6 +9,10 @@ struct GameState;
 // A torpedo runs 17 units a sub-step, three sub-steps a step, and ends its run beyond 960.
 inline constexpr float torpedoSpeed = 17;
 inline constexpr float torpedoReach = 960;
+inline constexpr int torpedoSubSteps = 3;
+inline constexpr int torpedoTubes = 4;
+// Open doors take this much off an ordered speed for each engine unit (1 electric, 2 diesel).
+inline constexpr float doorsKnotsPerEngine = 0.5f;
 // Ships further from the boat than this cannot be hit, however close the torpedo.
 inline constexpr float hitRange = 1200;
 

@@ -28,6 +28,9 @@ struct OwnBoat {
   float oxygen = 0;            // air reserve; the boat is lost below 110
 };
 
+// The fuel gauge shows the fuel divided by this: a full load of 36040 shows 400.
+inline constexpr float fuelPerGaugeUnit = 90;
+
 struct Propulsion {
   float engineMode = 0;    // 0 stopped, 1 electric, 2 diesel
   float orderedSpeed = 0;  // knots

@@ -48,14 +48,14 @@ void setStartValues(GameState& state) {
   boat.turnRate = 0;
   boat.rudder = 0;
   engines.engineMode = 2;
-  engines.fuel = 36040;
-  engines.battery = 1000;
+  engines.fuel = fullFuel;
+  engines.battery = fullBattery;
   boat.depth = 0;
   boat.speed = 0;
   boat.heading = 1.507f;  // shown as course 4
   boat.periscope = -1;
-  boat.oxygen = 1426;
-  state.armament.torpedoes = 24;
+  boat.oxygen = fullAir;
+  state.armament.torpedoes = fullTorpedoLoad;
   state.mission.alertTimer = 0;
   trainPeriscope(screen, Training::forward);
   settings.timeOfDay = 1;

@@ -6,6 +6,13 @@
 
 namespace vurn {
 
+// A full load: what a game starts with, and (but the air and battery) what the subtender
+// gives back.
+inline constexpr float fullFuel = 36040;
+inline constexpr float fullBattery = 1000;
+inline constexpr float fullAir = 1426;
+inline constexpr float fullTorpedoLoad = 24;
+
 enum class Training { forward, port, aft, starboard };
 
 // Sets the periscope's bearing, side and the two windows of its field of view.

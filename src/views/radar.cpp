@@ -13,7 +13,7 @@ namespace vurn {
 namespace {
 
 // The antenna works only at 45 feet or less; deeper the scope stands still.
-bool antennaAboveWater(const GameState& state) { return state.ownBoat.depth <= 45; }
+bool antennaAboveWater(const GameState& state) { return state.ownBoat.depth <= radarDepth; }
 
 void openRadar(Game& game) {
   Console& console = game.console;

@@ -27,7 +27,8 @@ dpkg-deb -x "$deb" "$place/root"
 root="$place/root/usr"
 for file in bin/vurn share/vurn/LOG1 "share/vurn/M P" "share/vurn/OB 4" "share/vurn/COUR  1" \
             share/applications/vurn.desktop share/icons/hicolor/scalable/apps/vurn.svg share/man/man6/vurn.6 \
-            bin/vurndemo share/vurn/DEMORD share/man/man6/vurndemo.6; do
+            bin/vurndemo share/vurn/DEMORD share/man/man6/vurndemo.6 \
+            share/doc/vurn/manual.md share/doc/vurn/manual/chart-quadrants.png; do
   [ -e "$root/$file" ] || fail "$file is not installed"
 done
 
