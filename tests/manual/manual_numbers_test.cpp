@@ -126,6 +126,13 @@ double dieselOrder(float knots) {
   return state.propulsion.orderedSpeed;
 }
 
+double dieselAstern() {
+  GameState state;
+  state.propulsion.engineMode = 2;
+  orderAstern(state);
+  return state.propulsion.orderedSpeed;
+}
+
 double degrees(double radians) { return radians * 57.2958; }
 
 const float freighter = classNumber(ShipClass::freighter);
@@ -154,6 +161,10 @@ const std::map<std::string, double>& codeNumbers() {
       {"F7 speed", f7Knots},
       {"F10 speed", asternKnots},
       {"diesel top speed", dieselOrder(f1Knots)},
+      {"diesel F3 speed", dieselOrder(f3Knots)},
+      {"diesel F5 speed", dieselOrder(f5Knots)},
+      {"diesel F7 speed", dieselOrder(f7Knots)},
+      {"diesel F10 speed", -dieselAstern()},
       {"speed gain", speedGainPerStep},
       {"speed loss", speedLossPerStep},
       {"doors cost electric", doorsKnotsPerEngine},
