@@ -34,6 +34,7 @@
 #include "sim/simulation_step.h"
 #include "sim/torpedo_hit.h"
 #include "sim/torpedoes.h"
+#include "state/compartments.h"
 #include "state/ship_classes.h"
 #include "state/start_values.h"
 #include "views/radar.h"
@@ -126,6 +127,20 @@ double dieselOrder(float knots) {
   return state.propulsion.orderedSpeed;
 }
 
+struct Trouble {
+  bool doorsOpen = false;
+  bool engineRoomDamaged = false;
+};
+
+double motorsOrder(float knots, Trouble trouble) {
+  GameState state;
+  state.propulsion.engineMode = 1;
+  state.armament.doorsOpen = trouble.doorsOpen ? 1 : 0;
+  state.compartments.damage[Compartment::engineRoom] = trouble.engineRoomDamaged ? 1 : 0;
+  orderSpeed(state, knots);
+  return state.propulsion.orderedSpeed;
+}
+
 double dieselAstern() {
   GameState state;
   state.propulsion.engineMode = 2;
@@ -169,6 +184,8 @@ const std::map<std::string, double>& codeNumbers() {
       {"speed loss", speedLossPerStep},
       {"doors cost electric", doorsKnotsPerEngine},
       {"doors cost diesel", doorsKnotsPerEngine * 2},
+      {"doors cost at a speed key", f1Knots - motorsOrder(f1Knots, {.doorsOpen = true})},
+      {"F7 with damaged engine room", motorsOrder(f7Knots, {.engineRoomDamaged = true})},
       // Fuel, battery and air.
       {"full fuel", fullFuel},
       {"fuel per gauge unit", fuelPerGaugeUnit},
