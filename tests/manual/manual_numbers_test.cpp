@@ -114,12 +114,14 @@ double torpedoRunSteps() {
   return std::ceil(static_cast<double>(subSteps) / torpedoSubSteps);
 }
 
+// The first x of quadrant 2 along the southern edge: the side of a quadrant.
 double quadrantSize() {
   float x = 1;
   while (quadrantOf(x, 1) == 1) x += 1;
   return x;
 }
 
+// What the speed keys order, as the key handlers work it out.
 double dieselOrder(float knots) {
   GameState state;
   state.propulsion.engineMode = 2;
