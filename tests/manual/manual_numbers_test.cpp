@@ -2,10 +2,12 @@
 // docs/manual.md. This test reads that table and holds every row against the constant of the
 // code it names, so that the manual cannot drift from the game: a row the code does not know,
 // a constant the table has lost, or a value that differs, fails. It also checks that the
-// running text quotes no number above 20 that the table does not hold.
+// running text quotes no number above 20 that the table does not hold, and that every
+// picture the manual shows is there.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -317,6 +319,22 @@ TEST(ManualNumbers, TheTextQuotesOnlyTheTablesNumbers) {
                                        << ", which is no value of the table";
     }
   }
+}
+
+// Every picture the manual links lies beside it (tools/manual-pictures.sh writes them).
+TEST(ManualNumbers, EveryPictureOfTheManualIsThere) {
+  const std::vector<std::string> lines = manualLines();
+  const std::filesystem::path folder = std::filesystem::path(VURN_MANUAL).parent_path();
+  const std::regex picture(R"(!\[[^\]]*\]\(([^)]+)\))");
+  int pictures = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::sregex_iterator m(lines[i].begin(), lines[i].end(), picture), end; m != end; ++m) {
+      ++pictures;
+      EXPECT_TRUE(std::filesystem::is_regular_file(folder / (*m)[1].str()))
+          << "docs/manual.md line " << i + 1 << " shows " << (*m)[1] << ", which is not there";
+    }
+  }
+  EXPECT_GT(pictures, 0);
 }
 
 }  // namespace
