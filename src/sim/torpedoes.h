@@ -1,6 +1,8 @@
 // The torpedoes: the doors, firing from the four tubes in turn, the run and the hit test.
 #pragma once
 
+#include <string>
+
 namespace vurn {
 
 struct Game;
@@ -11,6 +13,9 @@ inline constexpr float torpedoSpeed = 17;
 inline constexpr float torpedoReach = 960;
 // Ships further from the boat than this cannot be hit, however close the torpedo.
 inline constexpr float hitRange = 1200;
+
+// Tube t (1..4) as the game's events name it: "tube 3".
+std::string tubeName(int t);
 
 // Whether any tube's torpedo is running.
 bool torpedoesRunning(const GameState& state);
