@@ -145,8 +145,10 @@ void Console::waitForSpeakerRoom() {
 
 std::string Console::timeString() {
   serviceTraps();
-  return clock_->clock.timeString(nowMs() - clock_->setAtMs);
+  return peekTimeString();
 }
+
+std::string Console::peekTimeString() { return clock_->clock.timeString(nowMs() - clock_->setAtMs); }
 
 int Console::clockSecond() {
   serviceTraps();

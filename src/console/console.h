@@ -142,6 +142,9 @@ class Console : private KeySink {
 
   // ---- clock and random numbers ----
   std::string timeString();   // "HH:MM:SS"
+  // The same time without a key-trap point, for those who only watch the game (an events
+  // file) and must change nothing in it.
+  std::string peekTimeString();
   int clockSecond();          // the seconds of timeString(), 0..59
   std::string dateString();   // "MM-DD-YYYY"
   void setClock(std::string_view date, std::string_view time);  // start of the clock

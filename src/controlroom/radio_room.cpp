@@ -4,12 +4,14 @@
 
 #include <cctype>
 #include <filesystem>
+#include <string>
 
 #include "console/numbers.h"
 #include "state/compartments.h"
 #include "world/mission_data.h"
 #include "pictures/teleprinter.h"
 #include "state/kept_whole.h"
+#include "state/ship_classes.h"
 
 namespace vurn {
 
@@ -63,9 +65,21 @@ void typeOrders(Game& game, const std::string& ordersCode) {
   typeMessage(console, orders, rules);
 }
 
+// The orders' kind in a few words: a contact at an island, a convoy to sink, or both.
+std::string missionKind(const Mission& mission) {
+  const int convoyShips = convoyShipCount(mission.convoyLastShip);
+  // A convoy's orders name quadrant 1 for the contact: no contact is asked for there.
+  const bool contact = mission.contactQuadrant > 1;
+  if (contact && convoyShips > 0) return "contact and convoy";
+  if (contact) return "contact in quadrant " + std::to_string(cint(mission.contactQuadrant));
+  if (convoyShips > 0) return "convoy of " + counted(convoyShips, "ship");
+  return "patrol";
+}
+
 void putInForce(Game& game, const std::string& ordersCode) {
   KeptWhole whole(game);
   loadCourse(game, ordersCode);
+  report(game, EventKind::orders, "mission " + ordersCode + ": " + missionKind(game.state.mission));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ void startGame(Game& game) {
   Console& console = game.console;
   GameState& state = game.state;
   game.screen = ScreenId::radioRoom;
+  game.aground = false;
   console.randomize(game.seed ? *game.seed : console.clockSecond());
   state.settings.soundOn = 1;
   console.screenMode(ScreenMode::Graphics320);

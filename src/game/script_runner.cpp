@@ -1,6 +1,7 @@
 // Carrying out the game's own commands of a script from inside the program's waits.
 #include "game/script_runner.h"
 
+#include <string>
 #include <utility>
 
 #include "game/state_dump.h"
@@ -19,11 +20,6 @@ const char* whyNoStepCanCome(const Game& game, bool answerOnItsWay) {
   return nullptr;
 }
 
-std::string lossText(const Game& game) {
-  if (!game.loss) return "";
-  return " after " + std::to_string(game.loss->afterSteps) + " simulation steps, " + lossCauseText(game.loss->cause);
-}
-
 std::vector<PlayerCommand> played(const std::vector<ScriptCommand>& commands) {
   return {commands.begin(), commands.end()};
 }
@@ -36,6 +32,11 @@ ScriptRunner::ScriptRunner(Game& game, HeadlessFrontend& frontend, std::vector<S
                    "the program"),
       game_(game),
       commands_(std::move(commands)) {}
+
+void ScriptRunner::gameEvent(const GameEvent& event) {
+  if (event.kind != EventKind::boatLost) return;
+  lastLoss_ = " after " + std::to_string(game_.steps) + " simulation steps, " + event.details;
+}
 
 void ScriptRunner::beginOwn(std::size_t index) {
   lastSteps_ = game_.steps;
@@ -63,7 +64,7 @@ bool ScriptRunner::carryOutOwn(std::size_t index) {
 bool ScriptRunner::stepsOver(std::size_t index) {
   if (game_.steps >= targetSteps_) return true;
   if (const char* why = whyNoStepCanCome(game_, pressedThisWait() || !frontend_.waiting())) {
-    fail(index, why + lossText(game_));
+    fail(index, why + lastLoss_);
   }
   // Long runs are fine as long as steps keep coming.
   if (game_.steps != lastSteps_) {

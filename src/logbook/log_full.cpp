@@ -20,6 +20,7 @@ void reviewFullLog(Game& game, LogFile& log) {
 void logFull(Game& game) {
   Console& console = game.console;
   LogState& logState = game.state.logState;
+  report(game, EventKind::logFull, "the list of ships is cleared");
   console.boxFill(0, 0, 319, 60, 0);
   logState.reviewMode = 1;
   console.locate(2, 7);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/headless.h"
+#include "game/events_file.h"
 #include "programs/key_tape.h"
 #include "launch/options.h"
 #include "state/game.h"
@@ -20,7 +21,8 @@ inline constexpr const char* throughRadioRoom =
     "wait 1\nkey SPACE\nidle\nkey SPACE\nscreen controlRoom\n";
 
 // A game on a headless console: the front end, console, state and counters, kept after the
-// run so a test can look at them.
+// run so a test can look at them. The game's events go to the events file of the options,
+// if any, and to the script that drives the run.
 class HeadlessGame {
  public:
   // Data folder, log file, seed and clock as the options give them.
@@ -39,6 +41,8 @@ class HeadlessGame {
   Console& console() { return *console_; }
   GameState& state() { return *state_; }
   Game& game() { return *game_; }
+  // Whoever hears the game's events: add a listener to hear them too.
+  EventListeners& listeners() { return listeners_; }
 
  private:
   // Runs the game to its end, whatever drives it.
@@ -51,6 +55,8 @@ class HeadlessGame {
   std::unique_ptr<Console> console_;
   std::unique_ptr<GameState> state_;
   std::unique_ptr<Game> game_;
+  EventListeners listeners_;
+  std::unique_ptr<EventsFile> eventsFile_;
 };
 
 // `vurn --headless`: reads the script file, runs it (or plays the recording back, then writes

@@ -52,6 +52,11 @@ HeadlessGame::HeadlessGame(const VurnOptions& options)
   console_->setClock(clock_.substr(0, 10), clock_.substr(11));
   game_->seed = options_.seed;
   applyProgramSettings(*state_, options_);
+  game_->events = &listeners_;
+  if (!options_.eventsFile.empty()) {
+    eventsFile_ = std::make_unique<EventsFile>(*game_, options_.eventsFile);
+    listeners_.add(*eventsFile_);
+  }
 }
 
 HeadlessGame::~HeadlessGame() = default;
@@ -65,6 +70,8 @@ int HeadlessGame::run(std::string_view script, const std::string& scriptName, st
     commands.insert(commands.end(), rest.begin(), rest.end());
     ScriptRunner runner(*game_, frontend_, std::move(commands), options_.outFolder, scriptName);
     runner.attach();
+    // The script names a loss as the game's boat-lost event tells it.
+    Listening hearing(listeners_, runner);
     return runToEnd(errors);
   } catch (const std::exception& error) {
     errors << "vurn: " << error.what() << '\n';

@@ -2,6 +2,7 @@
 #include "sim/attacks.h"
 
 #include <cmath>
+#include <string>
 
 #include "console/numbers.h"
 #include "state/compartments.h"
@@ -82,6 +83,8 @@ void escortAttack(Game& game, int escort) {
     const int compartment = static_cast<int>(floorOf(console.rnd() * Compartment::count)) + 1;
     state.compartments.damage[compartment] = 1;
     hitTones(game);
+    report(game, EventKind::damaged,
+           std::string(compartmentName(compartment)) + ", by a " + classFacts(state.shipTable.shipType[escort]).name);
   }
   if (state.settings.soundOn == 0) return;
   sonarPing(game);
@@ -115,6 +118,8 @@ void replenish(Game& game) {
   reload(game);
   repair(game);
   state.shipTable.shipSpeed[ShipSlot::tender] = state.settings.difficulty + 6;
+  report(game, EventKind::replenished, "fuel " + std::to_string(cint(state.propulsion.fuel / 90)) + ", " +
+                                           std::to_string(cint(state.armament.torpedoes)) + " torpedoes, repaired");
 }
 
 }  // namespace vurn

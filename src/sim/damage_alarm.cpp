@@ -1,6 +1,8 @@
 // The damage lamp and the damage alarm of the step, by the clock's even seconds.
 #include "sim/damage_alarm.h"
 
+#include <string>
+
 #include "state/compartments.h"
 #include "state/game.h"
 #include "pictures/panel_elements.h"
@@ -14,6 +16,13 @@ void alarmTones(Game& game) {
   const float soundOn = game.state.settings.soundOn;
   for (int hz = 300; hz <= 470; hz += 2) game.console.sound(static_cast<float>(hz), 0.05f * soundOn);
   game.console.sound(37, 0);
+}
+
+// "3 compartments damaged", for the alarm's event.
+std::string damagedCount(const GameState& state) {
+  int count = 0;
+  for (int k = 1; k <= Compartment::count; ++k) count += state.compartments.damage[k] > 0 ? 1 : 0;
+  return counted(count, "compartment") + " damaged";
 }
 
 }  // namespace
@@ -36,6 +45,7 @@ void soundDamageAlarm(Game& game) {
   if (!even || score <= alarmScore || second == state.mission.lastAlarmSecond) return;
   alarmTones(game);
   state.mission.lastAlarmSecond = second;
+  report(game, EventKind::damageAlarm, damagedCount(state));
   if (score > fatalScore) lossSequence(game, LossCause::damage);
 }
 

@@ -1,6 +1,9 @@
 // The ends of missions and of the game.
 #include "sim/outcomes.h"
 
+#include <string>
+
+#include "console/numbers.h"
 #include "logbook/log_file.h"
 #include "state/game.h"
 #include "state/kept_whole.h"
@@ -32,10 +35,14 @@ void checkContact(Game& game) {
   console.printLine(4, 12, "MISSION COMPLETED");
   console.pauseTurns(10000);
   KeptWhole whole(game);
+  // Told once the contact is made for good: messages cut short make it again next step.
+  const std::string where = "at the island of quadrant " + std::to_string(cint(game.state.mission.quadrant));
   // quirk: the contact's quadrant becomes 1, so stopping at the island of quadrant 1 at
   // the right time of day makes the contact again and counts another mission.
   game.state.mission.contactQuadrant = 1;
   countMission(game);
+  report(game, EventKind::contactMade, where);
+  report(game, EventKind::missionCompleted, "a contact mission");
 }
 
 void checkConvoy(Game& game, float convoyTally) {
@@ -49,13 +56,15 @@ void checkConvoy(Game& game, float convoyTally) {
   KeptWhole whole(game);
   mission.missionDone = 1;
   countMission(game);
+  report(game, EventKind::convoySunk, counted(convoyShipCount(mission.convoyLastShip), "ship"));
+  report(game, EventKind::missionCompleted, "a convoy mission");
 }
 
 void lossSequence(Game& game, LossCause cause) {
   KeptWhole whole(game);
   Console& console = game.console;
   const GameState& state = game.state;
-  game.loss = Loss{cause, game.steps};
+  report(game, EventKind::boatLost, lossCauseText(cause));
   // No key may take the game away from a lost boat: the radar's key would leave the
   // sinking for a boat that sails on.
   console.keyTrap(0, TrapState::Off);
@@ -73,7 +82,7 @@ void lossSequence(Game& game, LossCause cause) {
 void runOutOfAir(Game& game) {
   KeptWhole whole(game);
   Console& console = game.console;
-  game.loss = Loss{LossCause::outOfAir, game.steps};
+  report(game, EventKind::boatLost, lossCauseText(LossCause::outOfAir));
   console.keyTrap(0, TrapState::Off);
   game.screen = ScreenId::loss;
   console.printLine(4, 13, " No more oxygen ");

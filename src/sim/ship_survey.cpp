@@ -53,7 +53,10 @@ void checkCollision(Game& game, int k) {
   if (!(state.shipTable.shipRange[k] <= collisionRange)) return;
   if (state.ownBoat.depth < rammedAbove) lossSequence(game, LossCause::collision);
   if (state.ownBoat.depth < periscopeSafeDepth && state.ownBoat.periscope == 1) {
-    state.compartments.damage[Compartment::periscopes] = 1;
+    float& periscopes = state.compartments.damage[Compartment::periscopes];
+    // Told once: the collision goes on every step the ship lies this close.
+    if (periscopes == 0) report(game, EventKind::damaged, "periscopes, in a collision");
+    periscopes = 1;
   }
 }
 

@@ -3,7 +3,9 @@
 #include "sim/simulation_step.h"
 
 #include <cmath>
+#include <string>
 
+#include "console/numbers.h"
 #include "pictures/periscope_view.h"
 #include "sim/attacks.h"
 #include "sim/boat_supplies.h"
@@ -24,6 +26,16 @@ bool controlRoomShown(const GameState& state) { return state.screenState.inView 
 void runSpeedPause(Game& game) {
   const float runSpeed = game.state.settings.runSpeed;
   if (runSpeed > 0) game.console.pauseTurns(runSpeed * runSpeedTurns);
+}
+
+// The island's shoals; the boat is told aground when it first touches them and afloat when
+// a step no longer finds it touching.
+void touchShoals(Game& game) {
+  const bool touching = touchIsland(game.state);
+  if (touching == game.aground) return;
+  game.aground = touching;
+  const std::string island = "island of quadrant " + std::to_string(cint(game.state.mission.quadrant));
+  report(game, touching ? EventKind::aground : EventKind::afloat, (touching ? "on the " : "off the ") + island);
 }
 
 void testHull(Game& game) {
@@ -57,7 +69,7 @@ void simulationStep(Game& game) {
   followQuadrant(state);                            // 5
   setTurnRate(state);                               // 6
   moveBoat(state);                                  // 7
-  touchIsland(state);                               // 8
+  touchShoals(game);                                // 8
   surveyShips(game);                                // 9
   testHull(game);                                   // 10
   checkContact(game);                               // 11

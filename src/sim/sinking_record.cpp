@@ -11,6 +11,19 @@
 
 namespace vurn {
 
+namespace {
+
+// The ship as the log now lists it: "SAN FRANCISCO 5831 tons"; a record without a name (a log
+// created empty) gives the class instead.
+std::string sunkAs(const LogRecord& entry, float shipClass) {
+  std::string name = entry.shipName();
+  name.erase(name.find_last_not_of(std::string(" \0", 2)) + 1);
+  if (name.empty()) name = std::string("a ") + classFacts(shipClass).name + ",";
+  return name + " " + std::to_string(entry.tonnage()) + " tons";
+}
+
+}  // namespace
+
 int firstRecordToTry(float shipClass, float draw) {
   const ClassFacts& facts = classFacts(shipClass);
   if (facts.recordCount == 0) return 0;
@@ -47,6 +60,7 @@ void recordSinking(Game& game, int s) {
   entry.setSunkFlag(1);
   log.write(r, entry);
   log.close();
+  report(game, EventKind::shipSunk, sunkAs(entry, shipClass));
 }
 
 }  // namespace vurn

@@ -1,16 +1,19 @@
 // A torpedo hit: crippled, shown, failed or sunk, and the ship removed and recorded.
 #include "sim/torpedo_hit.h"
 
+#include <string>
 #include <vector>
 
 #include "state/compartments.h"
 #include "state/game.h"
 #include "state/kept_whole.h"
+#include "state/ship_classes.h"
 #include "pictures/periscope_view.h"
 #include "sim/angles.h"
 #include "sim/hit_picture.h"
 #include "sim/outcomes.h"
 #include "sim/sinking_record.h"
+#include "sim/torpedoes.h"
 
 namespace vurn {
 
@@ -60,6 +63,7 @@ void torpedoHit(Game& game, int t, int s) {
   KeptWhole whole(game);
   GameState& state = game.state;
   Console& console = game.console;
+  report(game, EventKind::torpedoHit, std::string(classFacts(state.shipTable.shipType[s]).name) + ", " + tubeName(t));
   state.shipTable.shipSpeed[s] = crippledSpeed;
   state.armament.torpHit[t] = 1;
   console.keyTrap(2, TrapState::Off);

@@ -27,6 +27,8 @@ int nextTube(const Armament& arms) {
 void finishRun(Game& game, int t) {
   GameState& state = game.state;
   Armament& arms = state.armament;
+  // A torpedo that hit runs on harmlessly to the end of its run; only a miss is told.
+  if (arms.torpHit[t] == 0) report(game, EventKind::torpedoRanOut, tubeName(t));
   arms.torpX[t] = arms.torpY[t] = -999;
   arms.torpSpeed[t] = arms.torpCourse[t] = arms.torpRun[t] = arms.torpHit[t] = 0;
   // The tube shows loaded again when torpedoes remain aboard for it.
@@ -66,6 +68,8 @@ void testHits(Game& game) {
 }
 
 }  // namespace
+
+std::string tubeName(int t) { return "tube " + std::to_string(t); }
 
 bool torpedoesRunning(const GameState& state) {
   const auto& speed = state.armament.torpSpeed;
@@ -109,6 +113,7 @@ void fireTorpedo(Game& game) {
   arms.torpY[tube] = boat.boatY;
   arms.torpCourse[tube] = boat.heading;
   arms.torpSpeed[tube] = torpedoSpeed;
+  report(game, EventKind::torpedoFired, tubeName(tube));
 }
 
 void runTorpedoes(Game& game) {

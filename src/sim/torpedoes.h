@@ -1,6 +1,8 @@
 // The torpedoes: the doors, firing from the four tubes in turn, the run and the hit test.
 #pragma once
 
+#include <string>
+
 namespace vurn {
 
 struct Game;
@@ -15,6 +17,9 @@ inline constexpr int torpedoTubes = 4;
 inline constexpr float doorsKnotsPerEngine = 0.5f;
 // Ships further from the boat than this cannot be hit, however close the torpedo.
 inline constexpr float hitRange = 1200;
+
+// Tube t (1..4) as the game's events name it: "tube 3".
+std::string tubeName(int t);
 
 // Whether any tube's torpedo is running.
 bool torpedoesRunning(const GameState& state);

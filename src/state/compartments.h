@@ -17,4 +17,12 @@ struct Compartment {
   static constexpr int count = 8;
 };
 
+// Compartment k (1..8) in plain words, as the game's events tell it.
+constexpr const char* compartmentName(int k) {
+  constexpr const char* names[Compartment::count + 1] = {
+      "",           "radio room",  "torpedo room", "battery room", "fuel tanks",
+      "engine room", "periscopes", "control room", "conning tower"};
+  return k >= 1 && k <= Compartment::count ? names[k] : "compartment";
+}
+
 }  // namespace vurn

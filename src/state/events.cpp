@@ -1,4 +1,4 @@
-// The names an events file gives the kinds of event.
+// The names an events file gives the kinds of event, and the listeners that share them.
 #include "state/events.h"
 
 namespace vurn {
@@ -22,6 +22,16 @@ const char* eventKindName(EventKind kind) {
     case EventKind::boatLost: return "boat-lost";
   }
   return "event";
+}
+
+std::string counted(int n, const std::string& noun) {
+  return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
+void EventListeners::remove(EventSink& sink) { std::erase(sinks_, &sink); }
+
+void EventListeners::gameEvent(const GameEvent& event) {
+  for (EventSink* sink : sinks_) sink->gameEvent(event);
 }
 
 }  // namespace vurn

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vurn {
 
@@ -30,14 +31,42 @@ const char* eventKindName(EventKind kind);
 
 struct GameEvent {
   EventKind kind;
-  std::string details;  // plain words for a player: "tube 3", "engine room by a depth charge"
+  std::string details;  // plain words for a player: "tube 3", "engine room, by a destroyer"
 };
+
+// A count in the words of an event's details: "1 ship", "3 ships".
+std::string counted(int n, const std::string& noun);
 
 // Hears the events of a game. A listener must not change the game.
 class EventSink {
  public:
   virtual ~EventSink() = default;
   virtual void gameEvent(const GameEvent& event) = 0;
+};
+
+// Hands each event to every listener added, in the order they were added: a headless run's
+// events file and its script both hear the same game.
+class EventListeners : public EventSink {
+ public:
+  void add(EventSink& sink) { sinks_.push_back(&sink); }
+  void remove(EventSink& sink);
+  void gameEvent(const GameEvent& event) override;
+
+ private:
+  std::vector<EventSink*> sinks_;
+};
+
+// A listener that hears the events only while this lasts.
+class Listening {
+ public:
+  Listening(EventListeners& listeners, EventSink& sink) : listeners_(listeners), sink_(sink) { listeners_.add(sink_); }
+  ~Listening() { listeners_.remove(sink_); }
+  Listening(const Listening&) = delete;
+  Listening& operator=(const Listening&) = delete;
+
+ private:
+  EventListeners& listeners_;
+  EventSink& sink_;
 };
 
 }  // namespace vurn

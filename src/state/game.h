@@ -15,7 +15,7 @@
 
 namespace vurn {
 
-// Why a boat was lost.
+// Why a boat was lost; the boat-lost event tells it in these words.
 enum class LossCause { crushed, collision, damage, ownTorpedo, outOfAir };
 
 inline const char* lossCauseText(LossCause cause) {
@@ -29,13 +29,6 @@ inline const char* lossCauseText(LossCause cause) {
   return "lost";
 }
 
-// The last boat lost, kept for whoever reports on the run: a scripted run that waits for
-// steps names it.
-struct Loss {
-  LossCause cause;
-  std::uint64_t afterSteps;  // simulation steps completed when it was lost
-};
-
 struct Game {
   Console& console;
   GameState& state;
@@ -46,11 +39,14 @@ struct Game {
   // clock's seconds.
   std::optional<int> seed = std::nullopt;
   ScreenId questionOver = ScreenId::controlRoom;  // the screen the exit question is asked on
-  std::optional<Loss> loss = std::nullopt;         // the last boat lost, if any
   EventSink* events = nullptr;                     // who hears the game's events, if anyone
+  // The boat touched the island's shoals in the last step: only the aground and afloat
+  // events read it, so the game plays the same whether anyone listens or not.
+  bool aground = false;
 };
 
-// Tells the game's listener, if any, what has just happened.
+// Tells the game's listener, if any, what has just happened. Changes nothing in the game
+// and calls no console service.
 inline void report(Game& game, EventKind kind, std::string details = {}) {
   if (game.events != nullptr) game.events->gameEvent(GameEvent{kind, std::move(details)});
 }

@@ -3,6 +3,7 @@
 // (shipType), so a class is compared as a float, as the game compares it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,6 +18,12 @@ struct ShipSlot {
     lastShip = 8,
   };
 };
+
+// How many ships a convoy mission asks to sink: those from firstConvoyShip to the orders'
+// last convoy ship (none below 3).
+inline int convoyShipCount(float convoyLastShip) {
+  return std::max(0, static_cast<int>(std::lround(convoyLastShip)) - ShipSlot::firstConvoyShip + 1);
+}
 
 // The legs of a ship's route (route[ship][leg]) are 1..lastLeg.
 inline constexpr int lastLeg = 7;
@@ -61,6 +68,7 @@ struct ClassFacts {
   // The log's records where a sinking's search begins: from firstRecord, recordCount of
   // them; 0 records for a class the log does not list.
   int firstRecord, recordCount;
+  const char* name;  // in plain words, as the game's events tell it
 };
 
 inline constexpr ScaleLaw generalScale{145, 15, squareRoot, 3.8f};
@@ -68,17 +76,17 @@ inline constexpr ScaleLaw smallScale{260, 6, powerOf067, 2};
 
 // Every class that has a silhouette file, in the order the files are read.
 inline constexpr std::array<ClassFacts, 7> shipClasses{{
-    {ShipClass::island, 18, 9.9f, generalScale, 1, 0, 0},
-    {ShipClass::unlogged, 18, 9.9f, generalScale, 1, 0, 0},
-    {ShipClass::freighter, 18, 9.9f, generalScale, 1, 1, 20},
-    {ShipClass::oilTanker, 18, 9.9f, generalScale, 1, 26, 8},
-    {ShipClass::transport, 18, 9.9f, generalScale, 1, 36, 8},
-    {ShipClass::patrolCraft, 14, 9.24f, smallScale, 2, 46, 16},
-    {ShipClass::destroyer, 18, 9.9f, generalScale, 1, 66, 19},
+    {ShipClass::island, 18, 9.9f, generalScale, 1, 0, 0, "island"},
+    {ShipClass::unlogged, 18, 9.9f, generalScale, 1, 0, 0, "coaster"},
+    {ShipClass::freighter, 18, 9.9f, generalScale, 1, 1, 20, "freighter"},
+    {ShipClass::oilTanker, 18, 9.9f, generalScale, 1, 26, 8, "oil tanker"},
+    {ShipClass::transport, 18, 9.9f, generalScale, 1, 36, 8, "transport"},
+    {ShipClass::patrolCraft, 14, 9.24f, smallScale, 2, 46, 16, "patrol craft"},
+    {ShipClass::destroyer, 18, 9.9f, generalScale, 1, 66, 19, "destroyer"},
 }};
 
 // A shipType that is no class of the table is a ship like any other, never logged.
-inline constexpr ClassFacts otherClass{ShipClass{0}, 18, 9.9f, generalScale, 1, 0, 0};
+inline constexpr ClassFacts otherClass{ShipClass{0}, 18, 9.9f, generalScale, 1, 0, 0, "ship"};
 
 constexpr const ClassFacts& classFacts(float shipType) {
   for (const ClassFacts& facts : shipClasses) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "console/numbers.h"
 #include "programs/game_runs.h"
@@ -13,7 +15,8 @@
 namespace vurn {
 
 // Runs `script` from start-up with a fixed seed and clock and the delivered data; the log is
-// a scratch copy so runs never touch the one beside the program.
+// a scratch copy so runs never touch the one beside the program. The game's events are
+// written with --events to a file of the test's own.
 class ScriptedGame {
  public:
   explicit ScriptedGame(std::optional<int> seed = 1, std::string clock = "01-01-1943 12:00:00")
@@ -33,6 +36,13 @@ class ScriptedGame {
   HeadlessFrontend& frontend() { return game_.frontend(); }
   std::string errors() const { return errors_.str(); }
   const std::string& outFolder() const { return options_.outFolder; }
+  // The lines of the events file as the run left it.
+  std::vector<std::string> eventLines() const {
+    std::ifstream file(options_.eventsFile);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+  }
 
  private:
   static VurnOptions makeOptions(std::optional<int> seed, std::string clock) {
@@ -43,6 +53,7 @@ class ScriptedGame {
     o.dataFolder = VURN_DATA_DIR;
     o.outFolder = std::string(VURN_TEST_OUTPUT) + "/programs";
     o.logFile = o.outFolder + "/LOG1-" + testName();
+    o.eventsFile = o.outFolder + "/events-" + testName();
     std::filesystem::create_directories(o.outFolder);
     std::filesystem::copy_file(std::string(VURN_DATA_DIR) + "/LOG1", o.logFile,
                                std::filesystem::copy_options::overwrite_existing);

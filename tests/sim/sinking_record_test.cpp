@@ -125,9 +125,17 @@ TEST_F(Sinking, AClassThreeShipLeavesTheLogUnchanged) {
   EXPECT_EQ(next, sim.console.rnd()) << "no draw made";
 }
 
+// What the game tells as it happens, kind and details.
+struct HeardEvents : EventSink {
+  std::vector<std::string> heard;
+  void gameEvent(const GameEvent& event) override { heard.push_back(std::string(eventKindName(event.kind)) + " " + event.details); }
+};
+
 // Every searchable record taken: announced, the player declines the review, the list is
 // cleared keeping the missions count, and the sinking goes into the cleared log.
 TEST_F(Sinking, AFullLogIsClearedAndTheSinkingRecorded) {
+  HeardEvents events;
+  sim.game.events = &events;
   mark(1, 85);
   countMission(sim.game);
   sim.frontend.pressKey(KeyEvent{'N', 0});
@@ -140,6 +148,9 @@ TEST_F(Sinking, AFullLogIsClearedAndTheSinkingRecorded) {
   EXPECT_LE(records[0], 43);
   LogFile log(sim.console);
   EXPECT_EQ(log.read(missionsRecord).missionsCompleted(), 1);
+  ASSERT_EQ(events.heard.size(), 2u);
+  EXPECT_EQ(events.heard[0], "log-full the list of ships is cleared");
+  EXPECT_EQ(events.heard[1].rfind("ship-sunk ", 0), 0u) << events.heard[1];
 }
 
 }  // namespace
