@@ -75,8 +75,9 @@ function keyFor(name) {
 }
 
 class Page {
-  constructor(browser, sessionId, targetId) {
+  constructor(browser, sessionId, targetId, contextId) {
     this.browser = browser;
+    this.contextId = contextId;
     this.sessionId = sessionId;
     this.targetId = targetId;
     this.consoleLines = [];
@@ -167,8 +168,9 @@ class Page {
     for (const c of text) await this.key(c === ' ' ? 'SPACE' : c);
   }
 
-  close() {
-    return this.browser.send('Target.closeTarget', { targetId: this.targetId });
+  async close() {
+    await this.browser.send('Target.closeTarget', { targetId: this.targetId });
+    if (this.contextId) await this.browser.send('Target.disposeBrowserContext', { browserContextId: this.contextId });
   }
 }
 
@@ -241,10 +243,13 @@ class Browser {
 
   // A new tab with the page, runtime and paint events on; `initScripts` run before the page's
   // own scripts in every document it opens.
-  async newPage({ initScripts = [] } = {}) {
-    const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
+  // With `isolated` the tab gets a browser context of its own: its own storage and cache.
+  async newPage({ initScripts = [], isolated = true } = {}) {
+    const params = { url: 'about:blank' };
+    if (isolated) params.browserContextId = (await this.send('Target.createBrowserContext')).browserContextId;
+    const { targetId } = await this.send('Target.createTarget', params);
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
-    const page = new Page(this, sessionId, targetId);
+    const page = new Page(this, sessionId, targetId, params.browserContextId);
     await page.send('Page.enable');
     await page.send('Runtime.enable');
     for (const source of initScripts) await page.addInitScript(source);
