@@ -1,28 +1,31 @@
 #!/usr/bin/env bash
 # The cost of the simulation step and of a control-room pass compiled to WebAssembly and run
 # under node, against the same benchmarks' source built natively with the same flags and the
-# same timing loop (bench/web/minibench). Builds into build-web-cost/{native,wasm}/, runs
+# same timing loop (bench/web/minibench), both as the pages are built (Release), with the
+# project's own libraries. Builds into build-web-cost/{native,wasm}/, runs
 # the two in turns ROUNDS times (default 3), and prints each benchmark's best time of each
-# and their ratio. Both are built as the pages are (Release); extra arguments go to CMake for both builds.
+# and their ratio. Extra arguments go to CMake for both builds.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=build-web-cost
 # emscripten's tools need Debian's node modules (acorn) on node's path.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 rounds="${ROUNDS:-3}"
+options=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DVURN_BUILD_TESTS=OFF -DVURN_BUILD_BENCH=OFF
+         -DCMAKE_PROJECT_INCLUDE="$PWD/bench/web/cost.cmake")
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S bench/web -B "$out/native" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@" >/dev/null
-cmake --build "$out/native" >/dev/null
-emcmake cmake -S bench/web -B "$out/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$out/wasm" >/dev/null
+cmake -S . -B "$out/native" "${options[@]}" "${launcher[@]}" "$@" >/dev/null
+cmake --build "$out/native" --target vurn_web_cost >/dev/null
+emcmake cmake -S . -B "$out/wasm" "${options[@]}" "$@" >/dev/null
+cmake --build "$out/wasm" --target vurn_web_cost vurn_web_cost_asyncify >/dev/null
 : >"$out/native.txt"
 : >"$out/wasm.txt"
 : >"$out/asyncify.txt"
 for ((r = 0; r < rounds; ++r)); do
-  "$out/native/cost" >>"$out/native.txt"
-  node "$out/wasm/cost.js" >>"$out/wasm.txt"
-  node "$out/wasm/cost_asyncify.js" >>"$out/asyncify.txt"
+  "$out/native/cost/vurn_web_cost" >>"$out/native.txt"
+  node "$out/wasm/cost/vurn_web_cost.js" >>"$out/wasm.txt"
+  node "$out/wasm/cost/vurn_web_cost_asyncify.js" >>"$out/asyncify.txt"
 done
 # The best of the rounds for each benchmark, then the table.
 node - "$out/native.txt" "$out/wasm.txt" "$out/asyncify.txt" <<'SCRIPT'
