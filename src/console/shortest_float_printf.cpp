@@ -36,9 +36,15 @@ Digits shortestDigits(float value) {
   return d;
 }
 
-std::string fixedForm(const Digits& d) {
+// A whole number in fixed form takes as many characters with its exact digits as with the
+// shortest digits and zeros, and to_chars then gives the exact ones (the nearer text).
+std::string fixedForm(const Digits& d, float value) {
   const int count = static_cast<int>(d.digits.size());
-  if (d.exponent >= count - 1) return d.digits + std::string(d.exponent - count + 1, '0');
+  if (d.exponent >= count - 1) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f", std::fabs(static_cast<double>(value)));
+    return text;
+  }
   if (d.exponent >= 0) return d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
   return "0." + std::string(-d.exponent - 1, '0') + d.digits;
 }
@@ -57,7 +63,7 @@ std::string scientificForm(const Digits& d) {
 std::string shortestText(float value) {
   if (value == 0) return std::signbit(value) ? "-0" : "0";
   const Digits d = shortestDigits(value);
-  const std::string fixed = fixedForm(d);
+  const std::string fixed = fixedForm(d, value);
   const std::string scientific = scientificForm(d);
   return (d.negative ? "-" : "") + (scientific.size() < fixed.size() ? scientific : fixed);
 }

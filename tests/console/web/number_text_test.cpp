@@ -49,7 +49,9 @@ TEST(WebNumberText, ReadDecimalTakesWhatFromCharsTakes) {
     const bool wanted = error == std::errc{} && end == t.data() + t.size();
     decltype(want) got = 0;
     ASSERT_EQ(readDecimal(t, got), wanted) << '"' << t << '"';
-    if (wanted && !std::isnan(want)) EXPECT_EQ(got, want) << t;
+    if (wanted && !std::isnan(want)) {
+      EXPECT_EQ(got, want) << t;
+    }
   };
   for (const char* text : texts) {
     same(text, 0.0);
