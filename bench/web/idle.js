@@ -16,14 +16,19 @@ const seconds = Number(process.env.SECONDS_EACH || 60);
 const settle = Number(process.env.SETTLE || 5);
 const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK']).toString().trim());
 
-// User and system ticks of every process in the browser's tree, by process id.
+// User and system ticks of every process in the browser's tree, by process id, with the
+// process's kind (Chromium's --type: renderer, gpu-process, utility, ...; the browser's own).
 function ticks(browser) {
   const byPid = new Map();
   for (const pid of browser.processIds()) {
     try {
       const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
       const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      byPid.set(pid, Number(fields[11]) + Number(fields[12]));
+      // Chromium rewrites its command lines: the arguments may be apart by NULs or blanks.
+      const args = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      const type = (/--type=([^\s\0]+)/.exec(args) || [null, 'browser'])[1];
+      const sub = ((/--utility-sub-type=([^\s\0]+)/.exec(args) || [null, ''])[1]).split('.').pop();
+      byPid.set(pid, { ticks: Number(fields[11]) + Number(fields[12]), kind: sub ? `${type} (${sub})` : type });
     } catch {
       // Gone meanwhile.
     }
@@ -46,11 +51,16 @@ async function measure(url, prepare) {
     const after = ticks(browser);
     const wall = Number(process.hrtime.bigint() - start) / 1e9;
     let used = 0;
+    const kinds = {};
     // A process that started meanwhile counts from zero; one that ended is lost (rare).
-    for (const [pid, t] of after) used += t - (before.get(pid) || 0);
+    for (const [pid, { ticks: t, kind }] of after) {
+      const d = t - (before.has(pid) ? before.get(pid).ticks : 0);
+      used += d;
+      kinds[kind] = (kinds[kind] || 0) + (d / ticksPerSecond / wall) * 100;
+    }
     const state = prepare ? await page.evaluate('window.vurn && window.vurn.screen') : '';
     if (prepare && state !== 'controlRoom') throw new Error(`the game left its control room: ${state}`);
-    return (used / ticksPerSecond / wall) * 100;
+    return { total: (used / ticksPerSecond / wall) * 100, kinds };
   } finally {
     await browser.close();
   }
@@ -72,13 +82,17 @@ async function main() {
     await server.close();
   }
   const pct = (v) => v.toFixed(2) + ' %';
+  const total = (list) => median(list.map((m) => m.total));
   console.log(`Chromium's processor time over ${seconds} s, % of one core (median of ${rounds}):`);
   console.log('| Page | CPU |');
   console.log('|---|---|');
-  console.log(`| empty canvas page | ${pct(median(empty))} |`);
-  console.log(`| game page, idle control room | ${pct(median(game))} |`);
-  console.log(`| game − empty | ${pct(median(game) - median(empty))} |`);
-  if (rounds > 1) console.log(`each round: empty ${empty.map(pct).join(', ')}; game ${game.map(pct).join(', ')}`);
+  console.log(`| empty canvas page | ${pct(total(empty))} |`);
+  console.log(`| game page, idle control room | ${pct(total(game))} |`);
+  console.log(`| game − empty | ${pct(total(game) - total(empty))} |`);
+  for (const [name, list] of [['empty', empty], ['game', game]]) {
+    const parts = list.map((m) => Object.entries(m.kinds).map(([k, v]) => `${k} ${pct(v)}`).join(', '));
+    console.log(`${name}, by process: ${parts.join(' | ')}`);
+  }
 }
 
 main().catch((e) => {

@@ -31,6 +31,22 @@ const pictureProbe = `(() => {
       if (d[i] | d[i + 1] | d[i + 2]) { marks.drawn = now; return; }
     }
   };
+  // Where the time goes before it: the WebAssembly's compilation and the program's start.
+  window.__phases = {};
+  const mark = (name) => { if (!(name in window.__phases)) window.__phases[name] = performance.now(); };
+  for (const name of ['instantiate', 'compile']) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = function (...args) {
+      mark('wasm ' + name + ' begins');
+      return original.apply(this, args).then((r) => { mark('wasm ' + name + ' ends'); return r; });
+    };
+  }
+  const report = {};
+  Object.defineProperty(report, 'started', {
+    configurable: true, enumerable: true,
+    get: () => report.__started, set: (v) => { report.__started = v; mark('program starts'); },
+  });
+  window.vurn = report;
   const proto = CanvasRenderingContext2D.prototype;
   const put = proto.putImageData;
   proto.putImageData = function (image, ...rest) { seen(image); return put.call(this, image, ...rest); };

@@ -76,6 +76,47 @@ function wasmSections(bytes) {
   return { sections, functions };
 }
 
+// The game's data files, which the build embeds in the WebAssembly's data.
+function dataFolder() {
+  const dir = path.join(webBuild, 'data');
+  const files = fs.existsSync(dir) ? fs.readdirSync(dir).filter((f) => fs.statSync(path.join(dir, f)).isFile()) : [];
+  const all = Buffer.concat(files.map((f) => fs.readFileSync(path.join(dir, f))));
+  return { count: files.length, raw: all.length, packed: gzip9(all) };
+}
+
+// What takes the room in a file the page loads: a script with its WebAssembly inside (base64)
+// is split into the two, and the WebAssembly into its sections.
+function explainRoom(urlPath, bytes) {
+  let wasm = null;
+  let glue = bytes;
+  if (urlPath.endsWith('.wasm')) {
+    wasm = bytes;
+  } else if (urlPath.endsWith('.js')) {
+    const text = bytes.toString('latin1');
+    const m = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]{100,})/.exec(text);
+    if (m) {
+      wasm = Buffer.from(m[1], 'base64');
+      glue = Buffer.from(text.slice(0, m.index) + text.slice(m.index + m[0].length), 'latin1');
+      console.log(`\n${urlPath}, split:`);
+      console.log('| Part | bytes | gzip -9 alone |');
+      console.log('|---|---|---|');
+      console.log(`| JavaScript (the runtime and the page's side) | ${kb(glue.length)} | ${kb(gzip9(glue))} |`);
+      console.log(`| WebAssembly, as base64 in the script | ${kb(m[1].length)} | ${kb(gzip9(Buffer.from(m[1], 'latin1')))} |`);
+      console.log(`| the same WebAssembly as binary | ${kb(wasm.length)} | ${kb(gzip9(wasm))} |`);
+    }
+  }
+  if (!wasm || wasm.readUInt32BE(0) !== 0x0061736d) return;
+  const { sections, functions } = wasmSections(wasm);
+  console.log(`\nIts WebAssembly by section (${functions} functions):`);
+  console.log('| Section | bytes | gzip -9 alone |');
+  console.log('|---|---|---|');
+  for (const [s, n] of Object.entries(sections)) {
+    if (!s.endsWith(' gzip')) console.log(`| ${s} | ${kb(n)} | ${kb(sections[s + ' gzip'])} |`);
+  }
+  const data = dataFolder();
+  console.log(`\nOf its data: the game's ${data.count} data files, ${kb(data.raw)} (gzip -9 together: ${kb(data.packed)}).`);
+}
+
 async function main() {
   if (!fs.existsSync(path.join(webBuild, pages.game))) {
     throw new Error(`no ${pages.game} in ${webBuild}: build the pages first (tools/web.sh)`);
@@ -101,15 +142,7 @@ async function main() {
       console.log(`| all | ${kb(raw)} | ${kb(packed)} (${packed} bytes) |`);
       if (name === 'game') {
         total = packed;
-        for (const p of files.filter((f) => f.endsWith('.wasm'))) {
-          const { sections, functions } = wasmSections(fs.readFileSync(fileOf(p)));
-          console.log(`\n${p}, by section (${functions} functions):`);
-          console.log('| Section | bytes | gzip -9 alone |');
-          console.log('|---|---|---|');
-          for (const [s, n] of Object.entries(sections)) {
-            if (!s.endsWith(' gzip')) console.log(`| ${s} | ${kb(n)} | ${kb(sections[s + ' gzip'])} |`);
-          }
-        }
+        for (const p of files) explainRoom(p, fs.readFileSync(fileOf(p)));
       }
     }
   } finally {

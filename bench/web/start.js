@@ -27,6 +27,8 @@ async function loadOnce(browser, url, needDrawn) {
       picture: window.__firstPicture,
       drawn: window.__firstDrawn,
       fcp: (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime ?? null,
+      phases: Object.assign({}, ...performance.getEntriesByType('resource').map((r) =>
+        ({ [new URL(r.name).pathname + ' loaded']: r.responseEnd })), window.__phases),
     })`);
   } finally {
     await page.close();
@@ -67,6 +69,13 @@ async function main() {
   console.log('|---|---|---|---|');
   for (const r of [empty, game]) console.log(`| ${r.name} | ${ms(r.picture)} | ${ms(r.drawn)} | ${ms(r.fcp)} |`);
   console.log(`| game − empty | ${ms(game.picture - empty.picture)} | ${ms(game.drawn - empty.picture)} | ${ms(game.fcp - empty.fcp)} |`);
+  // Where the game's page spends its time before its first picture (medians).
+  const phases = {};
+  for (const r of results.game) for (const [k, v] of Object.entries(r.phases)) (phases[k] = phases[k] || []).push(v);
+  const steps = Object.entries(phases).map(([k, v]) => [k, median(v)]).sort((a, b) => a[1] - b[1]);
+  steps.push(['first picture', game.picture]);
+  console.log('\nThe game page, median moments from the start of the navigation:');
+  for (const [k, v] of steps) console.log(`  ${v.toFixed(0).padStart(5)} ms  ${k}`);
   if (process.env.VERBOSE) console.log(JSON.stringify(results, null, 1));
 }
 

@@ -1,12 +1,12 @@
 // A small stand-in for the part of Google Benchmark that the native benchmarks use, so that
 // their own source builds unchanged both natively and to WebAssembly (run under node), where
-// the library is not to be had. Both builds time the same workloads with the same loop:
-// each benchmark runs with twice the iterations until a run takes 0.2 s, then that count
-// is run `VURN_BENCH_REPEATS` times (default 5) and the fastest run is reported.
+// the library is not to be had. Both builds time the same workloads with the same loop and
+// the same clock, the process's processor time (so that a busy machine hurts little): each
+// benchmark runs with twice the iterations until a run takes 0.2 s, then that count is run
+// `VURN_BENCH_REPEATS` times (default 5) and the fastest run is reported.
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +15,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+// The processor time of this process in seconds (defined in the program's main file).
+double costCpuSeconds();
 
 namespace benchmark {
 
@@ -68,7 +71,7 @@ class State {
     }
   };
   Iterator begin() {
-    start_ = std::chrono::steady_clock::now();
+    start_ = costCpuSeconds();
     return {this, max_};
   }
   Iterator end() { return {this, 0}; }
@@ -84,9 +87,9 @@ class State {
   const std::string& error() const { return error_; }
 
  private:
-  void stop() { seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+  void stop() { seconds_ = costCpuSeconds() - start_; }
   std::int64_t max_;
-  std::chrono::steady_clock::time_point start_{};
+  double start_ = 0;
   double seconds_ = 0;
   std::string label_;
   std::string error_;
