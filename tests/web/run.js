@@ -40,7 +40,9 @@ function desktopShots(program, name, script, args = []) {
   execFileSync(path.join(nativeBuild, program), ['--headless', '--script', file, '--out', dir, ...args],
     { stdio: ['ignore', 'ignore', 'pipe'] });
   const shots = {};
-  for (const f of fs.readdirSync(dir)) if (f.endsWith('.png')) shots[f.slice(0, -4)] = readPng(path.join(dir, f));
+  for (const f of fs.readdirSync(dir)) {
+    if (f.endsWith('.png')) shots[f.slice(0, -4)] = { ...readPng(path.join(dir, f)), file: path.join(dir, f) };
+  }
   return shots;
 }
 
@@ -85,9 +87,10 @@ async function waitForPicture(page, shot, what, timeoutMs = 15000) {
   const name = what.replace(/[^A-Za-z0-9]+/g, '-');
   const url = await page.evaluate(`(document.querySelector('canvas') || {toDataURL: () => ''}).toDataURL('image/png')`);
   if (url) fs.writeFileSync(path.join(failures, name + '-page.png'), Buffer.from(url.split(',')[1], 'base64'));
+  fs.copyFileSync(shot.file, path.join(failures, name + '-desktop.png'));
   const errors = page.errors.length ? `; page errors: ${page.errors.join('; ')}` : '';
   const diff = last.count < 0 ? `the canvas is ${last.size}` : `${last.count} pixels differ within ${last.box}`;
-  throw new Error(`${what}: ${diff} after ${timeoutMs} ms (canvas in ${failures}/${name}-page.png)${errors}`);
+  throw new Error(`${what}: ${diff} after ${timeoutMs} ms (${failures}/${name}-page.png and -desktop.png)${errors}`);
 }
 
 async function openGame(ctx, query = gameQuery, options = {}) {
