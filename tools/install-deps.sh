@@ -5,7 +5,7 @@
 # --measure also what the window's measurement (tools/measure-window.sh) needs besides.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-          clang libclang-rt-14-dev xvfb xdotool emscripten chromium python3)
+          clang libclang-rt-14-dev xvfb xdotool emscripten nodejs chromium python3)
 [ "${1:-}" = "--measure" ] && packages+=(xauth bc)
 missing=()
 for p in "${packages[@]}"; do
