@@ -15,6 +15,9 @@ mergeInto(LibraryManager.library, {
     offset: 0,         // audio time minus real time, seconds
     synced: false,
     voices: [],        // the oscillators scheduled and not yet ended
+    resting: false,    // the program suspended the AudioContext after a silence
+    resuming: null,    // the promise of its resumption, under way
+    restTimer: 0,
     keeping: false,    // a write to the browser's storage is under way
     keepAgain: false,  // and another was asked for meanwhile
 
@@ -37,8 +40,9 @@ mergeInto(LibraryManager.library, {
         w.master = w.audio.createGain();
         w.master.gain.value = w.muted ? 0 : 1;
         w.master.connect(w.audio.destination);
+        w.restLater(0);
       }
-      if (w.audio && w.audio.state === 'suspended') w.audio.resume();
+      if (w.audio && w.audio.state === 'suspended' && !w.resting && !w.resuming) w.audio.resume();
     },
 
     setMuted: function (muted) {
@@ -59,6 +63,20 @@ mergeInto(LibraryManager.library, {
         w.synced = true;
       }
       return Math.max(w.audio.currentTime, realMs / 1000 + w.offset);
+    },
+
+    // A running AudioContext renders silence all the time (a core's percent or two): after
+    // ten seconds without a tone it is suspended, as the window lets the sound card go, and
+    // the next tone resumes it.
+    restLater: function (untilSeconds) {
+      var w = vurnWeb;
+      clearTimeout(w.restTimer);
+      w.restTimer = setTimeout(function () {
+        if (w.voices.length > 0 || w.audio.state !== 'running') return;
+        w.resting = true;
+        w.synced = false;
+        w.audio.suspend();
+      }, 10000 + Math.max(0, untilSeconds - w.audio.currentTime) * 1000);
     },
 
     report: function () {
@@ -133,6 +151,15 @@ mergeInto(LibraryManager.library, {
   vurn_web_tone__deps: ['$vurnWeb'],
   vurn_web_tone: function (startMs, hz, durationMs) {
     var w = vurnWeb;
+    if (w.audio && (w.resting || w.resuming)) {
+      // Resting: the tone (and those after it, in order) waits for the AudioContext to run.
+      if (!w.resuming) {
+        w.resting = false;
+        w.resuming = w.audio.resume().then(function () { w.resuming = null; });
+      }
+      w.resuming.then(function () { _vurn_web_tone(startMs, hz, durationMs); });
+      return;
+    }
     // Before the first key the browser keeps the sound off: those tones are not heard.
     if (!w.audio || w.audio.state !== 'running') return;
     // Pitches the sound card cannot make (the 32767 "silence" among them) stay silent.
@@ -160,6 +187,7 @@ mergeInto(LibraryManager.library, {
     osc.stop(end);
     w.voices.push(voice);
     w.report();
+    w.restLater(end);
   },
 
   vurn_web_silence__deps: ['$vurnWeb'],
