@@ -7,7 +7,7 @@
 #include "baseline.h"
 #include "console/console.h"
 #include "console/headless.h"
-#include "console/sdl/frame.h"
+#include "console/frame.h"
 
 namespace {
 

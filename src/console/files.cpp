@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "console/console.h"
+#include "console/decimal.h"
 
 namespace vurn {
 
@@ -132,10 +133,7 @@ float SequentialFile::readNumber() {
   const std::string text = numberText(field);
   if (text.empty()) fail(name_, "item " + item + " is not a number: " + shown(field));
   float value = 0.0f;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) {
-    fail(name_, "item " + item + " is out of range: " + shown(field));
-  }
+  if (!readDecimal(text, value)) fail(name_, "item " + item + " is out of range: " + shown(field));
   return value;
 }
 

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <type_traits>
 
 #include "console/console.h"
+#include "console/decimal.h"
 
 namespace vurn {
 
@@ -42,8 +44,14 @@ class LineReader {
   template <typename Number>
   Number number(const std::string& text) const {
     Number n{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (error != std::errc{} || end != text.data() + text.size()) fail("\"" + text + "\" is not a number");
+    bool whole = false;
+    if constexpr (std::is_floating_point_v<Number>) {
+      whole = readDecimal(text, n);
+    } else {
+      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+      whole = error == std::errc{} && end == text.data() + text.size();
+    }
+    if (!whole) fail("\"" + text + "\" is not a number");
     return n;
   }
   std::string bytes(const std::string& text) const {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "console/console.h"
+#include "console/decimal.h"
 
 namespace vurn {
 
@@ -95,8 +96,7 @@ std::vector<KeyEvent> typedKeys(std::string_view text) {
 }
 
 bool readScriptNumber(std::string_view text, double& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
+  return readDecimal(text, value) && std::isfinite(value);
 }
 
 double scriptAmount(std::string_view word, std::string_view argument) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "console/shortest_float.h"
 #include "state/state_fields.h"
 
 namespace vurn {
@@ -18,9 +19,7 @@ void appendNumber(std::string& out, float v) {
     out += "null";
     return;
   }
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-  out.append(buffer, result.ptr);
+  out += shortestText(v);
 }
 
 void appendString(std::string& out, const std::string& s) {

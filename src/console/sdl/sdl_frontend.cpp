@@ -16,7 +16,7 @@
 #include "console/cursor_overlay.h"
 #include "console/png.h"
 #include "console/screen.h"
-#include "console/sdl/frame.h"
+#include "console/frame.h"
 #include "console/sdl/sdl_audio.h"
 #include "console/sdl/sdl_keys.h"
 #include "console/sdl/timings.h"

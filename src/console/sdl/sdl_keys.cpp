@@ -1,24 +1,33 @@
-// Mapping host keys to the characters and scan codes the programs poll for.
+// Mapping SDL's keys to the host keys whose characters and scan codes the programs poll for.
 #include "console/sdl/sdl_keys.h"
+
+#include "console/host_keys.h"
 
 namespace vurn {
 
 namespace {
 
-KeyEvent extended(int scan) { return {0, scan}; }
-
-std::optional<KeyEvent> padKey(SDL_Keycode sym) {
+std::optional<HostKey> hostKey(SDL_Keycode sym) {
+  if (sym >= SDLK_F1 && sym <= SDLK_F10) return static_cast<HostKey>(static_cast<int>(HostKey::f1) + (sym - SDLK_F1));
+  // SDL's pad keys run 1..9 then 0.
+  if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return static_cast<HostKey>(static_cast<int>(HostKey::pad1) + (sym - SDLK_KP_1));
   switch (sym) {
-    case SDLK_KP_0: return KeyEvent{'0', 0};
-    case SDLK_KP_1: return KeyEvent{'1', 0};
-    case SDLK_KP_2: return KeyEvent{'2', 0};
-    case SDLK_KP_3: return KeyEvent{'3', 0};
-    case SDLK_KP_4: return KeyEvent{'4', 0};
-    case SDLK_KP_5: return KeyEvent{'5', 0};  // the centre key: "5" stops turning and diving
-    case SDLK_KP_6: return KeyEvent{'6', 0};
-    case SDLK_KP_7: return KeyEvent{'7', 0};
-    case SDLK_KP_8: return KeyEvent{'8', 0};
-    case SDLK_KP_9: return KeyEvent{'9', 0};
+    case SDLK_KP_0: return HostKey::pad0;
+    case SDLK_UP: return HostKey::up;
+    case SDLK_LEFT: return HostKey::left;
+    case SDLK_RIGHT: return HostKey::right;
+    case SDLK_DOWN: return HostKey::down;
+    case SDLK_HOME: return HostKey::home;
+    case SDLK_END: return HostKey::end;
+    case SDLK_PAGEUP: return HostKey::pageUp;
+    case SDLK_PAGEDOWN: return HostKey::pageDown;
+    case SDLK_INSERT: return HostKey::insert;
+    case SDLK_DELETE: return HostKey::del;
+    case SDLK_ESCAPE: return HostKey::escape;
+    case SDLK_TAB: return HostKey::tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return HostKey::enter;
+    case SDLK_BACKSPACE: return HostKey::backspace;
     default: return std::nullopt;
   }
 }
@@ -28,29 +37,11 @@ std::optional<KeyEvent> padKey(SDL_Keycode sym) {
 std::optional<KeyEvent> SdlKeys::keyDown(const SDL_Keysym& key) {
   // A text event belongs to the key-down just before it; a new key-down ends the wait for it.
   padDigit_ = 0;
-  if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) return extended(59 + (key.sym - SDLK_F1));
-  if (std::optional<KeyEvent> pad = padKey(key.sym)) {
-    padDigit_ = pad->ch;
-    return pad;
-  }
-  switch (key.sym) {
-    case SDLK_UP: return extended(72);
-    case SDLK_LEFT: return extended(75);
-    case SDLK_RIGHT: return extended(77);
-    case SDLK_DOWN: return extended(80);
-    case SDLK_HOME: return extended(71);
-    case SDLK_END: return extended(79);
-    case SDLK_PAGEUP: return extended(73);
-    case SDLK_PAGEDOWN: return extended(81);
-    case SDLK_INSERT: return extended(82);
-    case SDLK_DELETE: return extended(83);
-    case SDLK_ESCAPE: return KeyEvent{27, 0};
-    case SDLK_TAB: return KeyEvent{9, 0};
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyEvent{13, 0};
-    case SDLK_BACKSPACE: return KeyEvent{8, 0};
-    default: return std::nullopt;
-  }
+  const std::optional<HostKey> host = hostKey(key.sym);
+  if (!host) return std::nullopt;
+  const KeyEvent event = hostKeyEvent(*host);
+  if (*host >= HostKey::pad0) padDigit_ = event.ch;
+  return event;
 }
 
 std::optional<KeyEvent> SdlKeys::textKey(char c) {
@@ -58,15 +49,7 @@ std::optional<KeyEvent> SdlKeys::textKey(char c) {
     padDigit_ = 0;
     return std::nullopt;
   }
-  // Only the printable characters of the console's keyboard; other text is not a key.
-  if (c < 32 || c > 126) return std::nullopt;
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-    // Caps Lock was forced on: capitals, and small letters only with Shift held.
-    bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
-    char upper = static_cast<char>(c & ~0x20);
-    return KeyEvent{shift ? static_cast<char>(upper | 0x20) : upper, 0};
-  }
-  return KeyEvent{c, 0};
+  return typedKey(c, (SDL_GetModState() & KMOD_SHIFT) != 0);
 }
 
 }  // namespace vurn

@@ -1,5 +1,6 @@
-// The screen as the window shows it: one 0xAARRGGBB pixel per screen pixel, and the picture
-// last shown, so that a screen redrawn without a visible change costs no frame.
+// The screen as a front end shows it (the window, the browser's canvas): one 0xAARRGGBB pixel
+// per screen pixel, and the picture last shown, so that a screen redrawn without a visible
+// change costs no frame.
 #pragma once
 
 #include <array>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/screen.h"
-#include "console/sdl/frame.h"
+#include "console/frame.h"
 
 namespace vurn {
 namespace {

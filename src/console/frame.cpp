@@ -1,5 +1,5 @@
 // Turning the screen memory into the window's pixels, and placing the picture in the window.
-#include "console/sdl/frame.h"
+#include "console/frame.h"
 
 #include <algorithm>
 #include <array>
