@@ -145,8 +145,10 @@ void Console::waitForSpeakerRoom() {
 
 std::string Console::timeString() {
   serviceTraps();
-  return clock_->clock.timeString(nowMs() - clock_->setAtMs);
+  return timeSeen();
 }
+
+std::string Console::timeSeen() { return clock_->clock.timeString(nowMs() - clock_->setAtMs); }
 
 int Console::clockSecond() {
   serviceTraps();

@@ -144,6 +144,9 @@ class Console : private KeySink {
   std::string timeString();   // "HH:MM:SS"
   int clockSecond();          // the seconds of timeString(), 0..59
   std::string dateString();   // "MM-DD-YYYY"
+  // The time of day as timeString() gives it, for an onlooker (the window's bridge strip):
+  // it fires no key trap, so it may be read from inside a wait.
+  std::string timeSeen();
   void setClock(std::string_view date, std::string_view time);  // start of the clock
   void randomize(int seed);
   float rnd();                // uniform in [0, 1)

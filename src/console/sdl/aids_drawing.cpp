@@ -1,0 +1,154 @@
+// Drawing the strip, the key card and the ring in the window's pixels.
+#include "console/sdl/aids_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "console/font.h"
+#include "console/sdl/bridge_strip.h"
+#include "console/sdl/frame.h"
+
+namespace vurn {
+
+namespace {
+
+constexpr int cell = 8;                 // the font's cells are 8 x 8
+constexpr int stripWidth = BridgeStrip::pixelColumns;
+constexpr int stripColumns = stripWidth / cell;
+
+// RGBI colours of the aids.
+constexpr int black = 0;
+constexpr int lightGrey = 7;
+constexpr int lightCyan = 11;
+constexpr int yellow = 14;
+constexpr int white = 15;
+
+constexpr const char* closeCardText = "ANY KEY GOES ON";
+// The ring's blink: slow enough that its frames cost little on a chart that stands still.
+constexpr double ringBlinkMs = 400;
+
+std::string cut(std::string_view text, std::size_t columns) {
+  return std::string(text.substr(0, std::min(text.size(), columns)));
+}
+
+std::uint32_t stripInk(StripTone tone) {
+  switch (tone) {
+    case StripTone::status: return rgbiArgb(lightGrey);
+    case StripTone::event: return rgbiArgb(yellow);
+    case StripTone::paused: return rgbiArgb(white);
+  }
+  return rgbiArgb(white);
+}
+
+void fillRect(ArgbCanvas canvas, int x, int y, int w, int h, std::uint32_t colour) {
+  for (int row = y; row < y + h; ++row) {
+    for (int column = x; column < x + w; ++column) canvas.set(column, row, colour);
+  }
+}
+
+void frameRect(ArgbCanvas canvas, int x, int y, int w, int h, std::uint32_t colour) {
+  for (int column = x; column < x + w; ++column) {
+    canvas.set(column, y, colour);
+    canvas.set(column, y + h - 1, colour);
+  }
+  for (int row = y; row < y + h; ++row) {
+    canvas.set(x, row, colour);
+    canvas.set(x + w - 1, row, colour);
+  }
+}
+
+// The card's text: columns across the widest of its lines, rows down.
+struct CardSize {
+  int keysColumns = 0;
+  int columns = 0;
+  int rows = 0;
+};
+
+CardSize measure(const KeyCard& card, int mostColumns) {
+  CardSize size;
+  std::size_t meaning = 0;
+  for (const KeyCardLine& line : card.lines) {
+    size.keysColumns = std::max(size.keysColumns, static_cast<int>(line.keys.size()));
+    meaning = std::max(meaning, line.meaning.size());
+  }
+  const int wanted = std::max({static_cast<int>(card.title.size()), static_cast<int>(std::string_view(closeCardText).size()),
+                               size.keysColumns + 2 + static_cast<int>(meaning)});
+  size.columns = std::min(wanted, mostColumns);
+  size.rows = static_cast<int>(card.lines.size()) + 4;  // title, a gap, the keys, a gap, how to close
+  return size;
+}
+
+}  // namespace
+
+void drawText(ArgbCanvas canvas, int x, int y, std::string_view text, std::uint32_t ink) {
+  for (unsigned char code : text) {
+    const Glyph& g = glyph(code);
+    for (int row = 0; row < cell; ++row) {
+      for (int column = 0; column < cell; ++column) {
+        if ((g[row] >> (7 - column)) & 1) canvas.set(x + column, y + row, ink);
+      }
+    }
+    x += cell;
+  }
+}
+
+void drawStrip(const std::vector<std::string>& lines, StripTone tone, std::vector<std::uint32_t>& pixels) {
+  pixels.assign(static_cast<std::size_t>(stripWidth) * BridgeStrip::pixelRows, rgbiArgb(black));
+  ArgbCanvas canvas{pixels, stripWidth};
+  const int count = std::min(static_cast<int>(lines.size()), BridgeStrip::textRows);
+  for (int i = 0; i < count; ++i) {
+    // One row of paper above each line, and one more between the two.
+    drawText(canvas, 0, 1 + i * (cell + 2), cut(lines[i], stripColumns), stripInk(tone));
+  }
+}
+
+std::vector<std::string> pausedLines() { return {"PAUSED", closeCardText}; }
+
+void drawKeyCard(const KeyCard& card, ArgbCanvas canvas) {
+  const int margin = 6;
+  const CardSize size = measure(card, (canvas.width - 2 * margin) / cell);
+  // A row of space under each line when the picture has room for it.
+  const int rowHeight = size.rows * (cell + 1) + 2 * margin <= canvas.height() ? cell + 1 : cell;
+  const int w = size.columns * cell + 2 * margin;
+  const int h = size.rows * rowHeight + 2 * margin - (rowHeight - cell);
+  const int left = (canvas.width - w) / 2;
+  const int top = std::max(0, (canvas.height() - h) / 2);
+  fillRect(canvas, left, top, w, h, rgbiArgb(black));
+  frameRect(canvas, left + 2, top + 2, w - 4, h - 4, rgbiArgb(lightCyan));
+  const int x = left + margin;
+  auto rowY = [&](int row) { return top + margin + row * rowHeight; };
+  const int titleX = x + (size.columns - static_cast<int>(std::min<std::size_t>(card.title.size(), size.columns))) * cell / 2;
+  drawText(canvas, titleX, rowY(0), cut(card.title, size.columns), rgbiArgb(yellow));
+  const int meaningX = x + (size.keysColumns + 2) * cell;
+  const int meaningColumns = std::max(0, size.columns - size.keysColumns - 2);
+  for (std::size_t i = 0; i < card.lines.size(); ++i) {
+    const int y = rowY(2 + static_cast<int>(i));
+    drawText(canvas, x, y, cut(card.lines[i].keys, size.columns), rgbiArgb(lightCyan));
+    drawText(canvas, meaningX, y, cut(card.lines[i].meaning, meaningColumns), rgbiArgb(white));
+  }
+  const int closeX = x + (size.columns - static_cast<int>(std::string_view(closeCardText).size())) * cell / 2;
+  drawText(canvas, closeX, rowY(size.rows - 1), closeCardText, rgbiArgb(lightGrey));
+}
+
+void drawBoatRing(ScreenDot dot, ArgbCanvas canvas) {
+  // A screen pixel is 1.2 times as tall as it is wide on the 4:3 picture: the ring is drawn
+  // that much flatter in pixels, so it shows round.
+  constexpr double radius = 5;
+  constexpr int steps = 64;
+  for (int ring = 0; ring < 2; ++ring) {
+    const double across = radius + 1 - ring;
+    const double down = across / 1.2;
+    const std::uint32_t colour = rgbiArgb(ring == 0 ? black : white);
+    for (int i = 0; i < steps; ++i) {
+      const double a = i * 2 * 3.14159265358979 / steps;
+      canvas.set(dot.x + static_cast<int>(std::lround(across * std::cos(a))),
+                 dot.y + static_cast<int>(std::lround(down * std::sin(a))), colour);
+    }
+  }
+}
+
+bool ringBlinkOn(double ms) { return static_cast<long long>(std::floor(ms / ringBlinkMs)) % 2 == 0; }
+
+double nextRingBlinkMs(double ms) { return (std::floor(ms / ringBlinkMs) + 1) * ringBlinkMs; }
+
+}  // namespace vurn
