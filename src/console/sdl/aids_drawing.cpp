@@ -64,19 +64,31 @@ struct CardSize {
   int rows = 0;
 };
 
-CardSize measure(const KeyCard& card, int mostColumns) {
-  CardSize size;
+constexpr int cardMargin = 6;
+
+// The columns the card's text would take, and the most the picture has room for.
+int wantedColumns(const KeyCard& card, int& keysColumns) {
   std::size_t meaning = 0;
+  keysColumns = 0;
   for (const KeyCardLine& line : card.lines) {
-    size.keysColumns = std::max(size.keysColumns, static_cast<int>(line.keys.size()));
+    keysColumns = std::max(keysColumns, static_cast<int>(line.keys.size()));
     meaning = std::max(meaning, line.meaning.size());
   }
-  const int wanted = std::max({static_cast<int>(card.title.size()), static_cast<int>(std::string_view(closeCardText).size()),
-                               size.keysColumns + 2 + static_cast<int>(meaning)});
-  size.columns = std::min(wanted, mostColumns);
+  return std::max({static_cast<int>(card.title.size()), static_cast<int>(std::string_view(closeCardText).size()),
+                   keysColumns + 2 + static_cast<int>(meaning)});
+}
+
+int roomColumns(int width) { return (width - 2 * cardMargin) / cell; }
+
+CardSize measure(const KeyCard& card, int width) {
+  CardSize size;
+  size.columns = std::min(wantedColumns(card, size.keysColumns), roomColumns(width));
   size.rows = static_cast<int>(card.lines.size()) + 4;  // title, a gap, the keys, a gap, how to close
   return size;
 }
+
+// Pixels down the card: a row of space under each line when the picture has room for it.
+int rowHeight(int rows, int height) { return rows * (cell + 1) + 2 * cardMargin <= height ? cell + 1 : cell; }
 
 }  // namespace
 
@@ -104,19 +116,24 @@ void drawStrip(const std::vector<std::string>& lines, StripTone tone, std::vecto
 
 std::vector<std::string> pausedLines() { return {"PAUSED", closeCardText}; }
 
+bool keyCardFits(const KeyCard& card, int width, int height) {
+  int keysColumns = 0;
+  const int rows = static_cast<int>(card.lines.size()) + 4;
+  return wantedColumns(card, keysColumns) <= roomColumns(width) && rows * cell + 2 * cardMargin <= height;
+}
+
 void drawKeyCard(const KeyCard& card, ArgbCanvas canvas) {
-  const int margin = 6;
-  const CardSize size = measure(card, (canvas.width - 2 * margin) / cell);
-  // A row of space under each line when the picture has room for it.
-  const int rowHeight = size.rows * (cell + 1) + 2 * margin <= canvas.height() ? cell + 1 : cell;
+  const int margin = cardMargin;
+  const CardSize size = measure(card, canvas.width);
+  const int lineHeight = rowHeight(size.rows, canvas.height());
   const int w = size.columns * cell + 2 * margin;
-  const int h = size.rows * rowHeight + 2 * margin - (rowHeight - cell);
+  const int h = size.rows * lineHeight + 2 * margin - (lineHeight - cell);
   const int left = (canvas.width - w) / 2;
   const int top = std::max(0, (canvas.height() - h) / 2);
   fillRect(canvas, left, top, w, h, rgbiArgb(black));
   frameRect(canvas, left + 2, top + 2, w - 4, h - 4, rgbiArgb(lightCyan));
   const int x = left + margin;
-  auto rowY = [&](int row) { return top + margin + row * rowHeight; };
+  auto rowY = [&](int row) { return top + margin + row * lineHeight; };
   const int titleX = x + (size.columns - static_cast<int>(std::min<std::size_t>(card.title.size(), size.columns))) * cell / 2;
   drawText(canvas, titleX, rowY(0), cut(card.title, size.columns), rgbiArgb(yellow));
   const int meaningX = x + (size.keysColumns + 2) * cell;

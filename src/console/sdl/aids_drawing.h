@@ -39,6 +39,9 @@ std::vector<std::string> pausedLines();
 // to close it.
 void drawKeyCard(const KeyCard& card, ArgbCanvas canvas);
 
+// Whether the card shows whole on a picture of that size, no line cut short or left off.
+bool keyCardFits(const KeyCard& card, int width, int height);
+
 // A ring round the dot at (dot.x, dot.y), white inside black, so it shows on any sea.
 void drawBoatRing(ScreenDot dot, ArgbCanvas canvas);
 
