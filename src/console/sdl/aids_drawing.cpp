@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "console/font.h"
 #include "console/sdl/bridge_strip.h"
@@ -90,6 +91,17 @@ CardSize measure(const KeyCard& card, int width) {
 // Pixels down the card: a row of space under each line when the picture has room for it.
 int rowHeight(int rows, int height) { return rows * (cell + 1) + 2 * cardMargin <= height ? cell + 1 : cell; }
 
+// The card's black box with its frame, centred; the top left of its first line of text.
+std::pair<int, int> drawCardBox(ArgbCanvas canvas, const CardSize& size, int lineHeight) {
+  const int w = size.columns * cell + 2 * cardMargin;
+  const int h = size.rows * lineHeight + 2 * cardMargin - (lineHeight - cell);
+  const int left = (canvas.width - w) / 2;
+  const int top = std::max(0, (canvas.height() - h) / 2);
+  fillRect(canvas, left, top, w, h, rgbiArgb(black));
+  frameRect(canvas, left + 2, top + 2, w - 4, h - 4, rgbiArgb(lightCyan));
+  return {left + cardMargin, top + cardMargin};
+}
+
 }  // namespace
 
 void drawText(ArgbCanvas canvas, int x, int y, std::string_view text, std::uint32_t ink) {
@@ -123,19 +135,15 @@ bool keyCardFits(const KeyCard& card, int width, int height) {
 }
 
 void drawKeyCard(const KeyCard& card, ArgbCanvas canvas) {
-  const int margin = cardMargin;
   const CardSize size = measure(card, canvas.width);
   const int lineHeight = rowHeight(size.rows, canvas.height());
-  const int w = size.columns * cell + 2 * margin;
-  const int h = size.rows * lineHeight + 2 * margin - (lineHeight - cell);
-  const int left = (canvas.width - w) / 2;
-  const int top = std::max(0, (canvas.height() - h) / 2);
-  fillRect(canvas, left, top, w, h, rgbiArgb(black));
-  frameRect(canvas, left + 2, top + 2, w - 4, h - 4, rgbiArgb(lightCyan));
-  const int x = left + margin;
-  auto rowY = [&](int row) { return top + margin + row * lineHeight; };
-  const int titleX = x + (size.columns - static_cast<int>(std::min<std::size_t>(card.title.size(), size.columns))) * cell / 2;
-  drawText(canvas, titleX, rowY(0), cut(card.title, size.columns), rgbiArgb(yellow));
+  const auto [x, top] = drawCardBox(canvas, size, lineHeight);
+  auto rowY = [&, top = top](int row) { return top + row * lineHeight; };
+  // Centred on the card's width.
+  auto centreX = [&, x = x](std::string_view text) {
+    return x + (size.columns - static_cast<int>(std::min<std::size_t>(text.size(), size.columns))) * cell / 2;
+  };
+  drawText(canvas, centreX(card.title), rowY(0), cut(card.title, size.columns), rgbiArgb(yellow));
   const int meaningX = x + (size.keysColumns + 2) * cell;
   const int meaningColumns = std::max(0, size.columns - size.keysColumns - 2);
   for (std::size_t i = 0; i < card.lines.size(); ++i) {
@@ -143,8 +151,7 @@ void drawKeyCard(const KeyCard& card, ArgbCanvas canvas) {
     drawText(canvas, x, y, cut(card.lines[i].keys, size.columns), rgbiArgb(lightCyan));
     drawText(canvas, meaningX, y, cut(card.lines[i].meaning, meaningColumns), rgbiArgb(white));
   }
-  const int closeX = x + (size.columns - static_cast<int>(std::string_view(closeCardText).size())) * cell / 2;
-  drawText(canvas, closeX, rowY(size.rows - 1), closeCardText, rgbiArgb(lightGrey));
+  drawText(canvas, centreX(closeCardText), rowY(size.rows - 1), closeCardText, rgbiArgb(lightGrey));
 }
 
 void drawBoatRing(ScreenDot dot, ArgbCanvas canvas) {
