@@ -73,6 +73,12 @@ shoot() {
 }
 # Past start-up and the radio room: a key stops the orders, a second answers the prompt.
 to_control_room() { sleep 1.5; press space; sleep 1; press space; sleep 1.5; }
+# until COMMAND...: runs it every half second until it succeeds, ten seconds at most (a
+# loaded machine starts the game slowly).
+until_done() {
+  for _ in $(seq 20); do "$@" && return 0; sleep 0.5; done
+  return 1
+}
 # The exit question answered "Y" (Caps Lock is on: the key without Shift).
 leave() {
   press Escape; sleep 0.5; press y
@@ -88,10 +94,14 @@ start aids VURN "$vurn" --data "$data" --log "$scratch/LOG1" --seed 3 --scale 1 
   --record "$game/recording"
 to_control_room
 [ "$(grab "$game/control-room.png")" = "320 264" ] || fail "the window with the strip is not 320x264"
-line1=$(strip "$game/control-room.png" $strip_line1)
-line2=$(strip "$game/control-room.png" $strip_line2)
-[[ "$line1" =~ ^QUADRANT\ 7\ +HEADING\ [0-9]{3}\ +DEPTH\ [0-9]+\ FT$ ]] || fail "the status line reads \"$line1\""
-[[ "$line2" =~ ^SPEED\ -?[0-9]+\ KNOTS?\ +TIME\ [0-9]{2}:[0-9]{2}$ ]] || fail "the status line reads \"$line2\""
+status_shown() {
+  grab "$game/control-room.png" >/dev/null
+  line1=$(strip "$game/control-room.png" $strip_line1)
+  line2=$(strip "$game/control-room.png" $strip_line2)
+  [[ "$line1" =~ ^QUADRANT\ 7\ +HEADING\ [0-9]{3}\ +DEPTH\ [0-9]+\ FT$ ]] &&
+    [[ "$line2" =~ ^SPEED\ -?[0-9]+\ KNOTS?\ +TIME\ [0-9]{2}:[0-9]{2}$ ]]
+}
+until_done status_shown || fail "the status line reads \"$line1\" and \"$line2\""
 
 # F11 between two presses of "5": the card is up three seconds; X closes it.
 press 5; sleep 0.3
@@ -140,10 +150,14 @@ leave
 classic="$scratch/classic"
 start classic VURN "$vurn" --data "$data" --log "$scratch/LOG1" --seed 3 --scale 1 --integer-scale --mute --classic
 to_control_room
-press r; sleep 1
-classic_shot=$(shoot "$classic")
+press r
+# The same damage report as in the window with the aids, the picture alone at its place.
+report_shown() {
+  grab "$classic/report.png" >/dev/null && "$probe" same "$report_shot" "$classic/report.png" 0 $classic_top >/dev/null
+}
+until_done report_shown || fail "the classic window's picture is not the damage report's screenshot"
 [ "$(grab "$classic/report.png")" = "320 240" ] || fail "the classic window is not 320x240"
-"$probe" same "$classic_shot" "$classic/report.png" 0 $classic_top || fail "the classic window's picture is not the screenshot"
+classic_shot=$(shoot "$classic")
 "$probe" outside "$classic/report.png" 0 $classic_top 320 200 >/dev/null || fail "the classic window shows more than the picture"
 press F11; sleep 0.5
 grab "$classic/report-f11.png" >/dev/null
