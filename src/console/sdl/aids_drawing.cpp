@@ -25,8 +25,9 @@ constexpr int yellow = 14;
 constexpr int white = 15;
 
 constexpr const char* closeCardText = "ANY KEY GOES ON";
-// The ring's blink: slow enough that its frames cost little on a chart that stands still.
-constexpr double ringBlinkMs = 400;
+// The ring's blink, on as long as off: each turn costs the window a frame, so it is no
+// quicker than an eye needs to catch it.
+constexpr double ringBlinkMs = 600;
 
 std::string cut(std::string_view text, std::size_t columns) {
   return std::string(text.substr(0, std::min(text.size(), columns)));

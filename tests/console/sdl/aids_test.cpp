@@ -83,7 +83,7 @@ TEST(AidsLayer, TheRingBlinksOnTheDotAndStandsStillWhileHeld) {
   EXPECT_EQ(layer.at(0).ring, std::nullopt);  // no dot on this screen
   hooks.dot = ScreenDot{94, 143};
   int on = 0, off = 0;
-  for (double ms = 0; ms < 4000; ms += 50) (layer.at(ms).ring ? on : off) += 1;
+  for (double ms = 0; ms < 4800; ms += 50) (layer.at(ms).ring ? on : off) += 1;
   EXPECT_EQ(on, off);
   EXPECT_EQ(layer.at(0).ring, hooks.dot);
   EXPECT_GT(layer.nextChangeMs(0), 0);
