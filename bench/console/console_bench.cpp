@@ -1,4 +1,5 @@
-// The console at full speed: the window's pixels made from a full screen, and one DRAW string.
+// The console at full speed: the window's pixels made from a full screen (also with the key
+// card and the ring over them), and one DRAW string.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "console/console.h"
 #include "console/headless.h"
 #include "console/frame.h"
+#include "console/sdl/aids_layer.h"
 
 namespace {
 
@@ -37,6 +39,26 @@ void screenToWindowPixels(benchmark::State& state, vurn::ScreenMode mode) {
 }
 BENCHMARK_CAPTURE(screenToWindowPixels, graphics320, vurn::ScreenMode::Graphics320);
 BENCHMARK_CAPTURE(screenToWindowPixels, text80, vurn::ScreenMode::Text80);
+
+// A frame presented with the key card up and the ring on the chart: the window's pixels
+// made from the screen, then the two laid over them.
+void pictureWithCardAndRing(benchmark::State& state) {
+  const vurn::Screen screen = busyScreen(vurn::ScreenMode::Graphics320);
+  vurn::KeyCard card{"CONTROL ROOM", {}};
+  for (int i = 0; i < 17; ++i) card.lines.push_back({"F1 F3 F5 F7", "AHEAD 10 8 6 3 KNOTS"});
+  vurn::AidsLayer aids({{}, [&card] { return card; }, [] { return vurn::ScreenDot{94, 143}; }});
+  aids.hold(vurn::AidsLayer::Hold::card);
+  const vurn::AidsView view = aids.at(0);
+  std::vector<std::uint32_t> frame;
+  for (auto _ : state) {
+    vurn::screenToArgb(screen, frame);
+    aids.paintOver(view, vurn::ArgbCanvas{frame, screen.width()});
+    benchmark::DoNotOptimize(frame.data());
+    benchmark::ClobberMemory();
+  }
+  vurn::reportAgainstBaseline(state, "no goal");
+}
+BENCHMARK(pictureWithCardAndRing);
 
 // A freighter's outline at twice the periscope's scale: hull, decks, bridge, funnel, masts.
 constexpr const char* freighter =

@@ -1,10 +1,13 @@
 // How long the control room takes to draw whole, and one pass of its loop while the boat
-// dives and turns at speed with the needles moving.
+// dives and turns at speed with the needles moving; what the window's aids ask of the game
+// at every wait.
 #include <benchmark/benchmark.h>
 
 #include "baseline.h"
 #include "console/console.h"
 #include "console/headless.h"
+#include "console/sdl/aids_layer.h"
+#include "game/game_aids.h"
 #include "pictures/control_room.h"
 #include "state/game.h"
 #include "controlroom/key_traps.h"
@@ -71,6 +74,26 @@ void controlRoomPass(benchmark::State& run) {
   reportAgainstBaseline(run, "goal: under 5 us");
 }
 BENCHMARK(controlRoomPass)->Unit(benchmark::kMicrosecond);
+
+// Every wait of the window (a hundred a second) asks the aids what they show: the strip's
+// status from the game, compared with the frame last shown. The boat moves, so the status
+// is written afresh each time.
+void aidsEachWait(benchmark::State& run) {
+  Bench b;
+  AidsLayer aids(gameAids([&b] { return &b.game; }));
+  AidsView shown;
+  double ms = 0;
+  int changes = 0;
+  for (auto _ : run) {
+    b.state.ownBoat.depth = static_cast<float>(static_cast<int>(ms) % 300);
+    const AidsView view = aids.at(ms);
+    if (view != shown) ++changes, shown = view;
+    ms += 10;
+  }
+  benchmark::DoNotOptimize(changes);
+  reportAgainstBaseline(run, "no goal");
+}
+BENCHMARK(aidsEachWait)->Unit(benchmark::kMicrosecond);
 
 // A freighter's outline, as the silhouette files give one.
 constexpr const char* freighter =

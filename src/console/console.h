@@ -143,7 +143,8 @@ class Console : private KeySink {
   // ---- clock and random numbers ----
   std::string timeString();   // "HH:MM:SS"
   // The same time without a key-trap point, for those who only watch the game (an events
-  // file) and must change nothing in it.
+  // file, the window's bridge strip) and must change nothing in it; it may be read from
+  // inside a wait.
   std::string peekTimeString();
   int clockSecond();          // the seconds of timeString(), 0..59
   std::string dateString();   // "MM-DD-YYYY"

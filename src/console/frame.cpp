@@ -17,6 +17,8 @@ std::uint32_t argb(Rgb c) {
 
 }  // namespace
 
+std::uint32_t rgbiArgb(int index) { return argb(rgbiColour(index)); }
+
 std::array<std::uint32_t, 16> valueColours(const Screen& screen) {
   std::array<std::uint32_t, 16> colours{};
   for (int value = 0; value < 16; ++value) colours[value] = argb(rgbiColour(screen.valueColour(value)));
@@ -47,7 +49,8 @@ void ShownPicture::take(const Screen& screen) {
   cursor_ = screen.cursor();
 }
 
-PictureRect pictureRect(int outWidth, int outHeight, int screenWidth, int screenHeight, bool integer) {
+PictureRect pictureRect(int outWidth, int outHeight, int screenWidth, int screenHeight, bool integer,
+                        int stripRows) {
   // How tall one screen pixel is for its width on a 4:3 monitor (1.2 at 320x200).
   const double pixelAspect = 0.75 * screenWidth / screenHeight;
   if (integer) {
@@ -55,12 +58,27 @@ PictureRect pictureRect(int outWidth, int outHeight, int screenWidth, int screen
       int down = std::max(1, static_cast<int>(std::lround(across * pixelAspect)));
       int w = screenWidth * across;
       int h = screenHeight * down;
-      if (w <= outWidth && h <= outHeight) return {(outWidth - w) / 2, (outHeight - h) / 2, w, h};
+      int under = stripRows * down;
+      if (w <= outWidth && h + under <= outHeight) return {(outWidth - w) / 2, (outHeight - h - under) / 2, w, h};
     }
   }
-  int w = std::min(outWidth, static_cast<int>(std::lround(outHeight * 4.0 / 3.0)));
+  // The picture's share of the height (all of it without a strip: whole numbers times the
+  // rows over the rows are exact).
+  const double room = static_cast<double>(outHeight) * screenHeight / (screenHeight + stripRows);
+  int w = std::min(outWidth, static_cast<int>(std::lround(room * 4.0 / 3.0)));
   int h = std::min(outHeight, static_cast<int>(std::lround(w * 3.0 / 4.0)));
-  return {(outWidth - w) / 2, (outHeight - h) / 2, w, h};
+  const int under = stripRect({0, 0, w, h}, screenHeight, stripRows).height;
+  return {(outWidth - w) / 2, (outHeight - h - under) / 2, w, h};
+}
+
+PictureRect stripRect(const PictureRect& picture, int screenHeight, int stripRows) {
+  const int height = static_cast<int>(std::lround(static_cast<double>(picture.height) * stripRows / screenHeight));
+  return {picture.x, picture.y + picture.height, picture.width, height};
+}
+
+int windowHeight(int width, int screenHeight, int stripRows) {
+  const int picture = static_cast<int>(std::lround(width * 3.0 / 4.0));
+  return picture + stripRect({0, 0, width, picture}, screenHeight, stripRows).height;
 }
 
 }  // namespace vurn

@@ -11,6 +11,9 @@
 
 namespace vurn {
 
+// The window colour (0xAARRGGBB) of one of the sixteen RGBI colours.
+std::uint32_t rgbiArgb(int index);
+
 // The window colour of each stored pixel value (0..15) in the screen's mode and registers.
 std::array<std::uint32_t, 16> valueColours(const Screen& screen);
 
@@ -41,9 +44,18 @@ class ShownPicture {
 // Where the picture goes inside an output of outWidth x outHeight pixels: the 4:3 shape of
 // a colour monitor, centred; with `integer` every screen pixel gets the same whole number
 // of output pixels across and down, at the nearest such shape to 4:3 that fits.
+// `stripRows` more rows of the picture's height go below it (the bridge strip), and the
+// two are centred together.
 struct PictureRect {
   int x, y, width, height;
 };
-PictureRect pictureRect(int outWidth, int outHeight, int screenWidth, int screenHeight, bool integer);
+PictureRect pictureRect(int outWidth, int outHeight, int screenWidth, int screenHeight, bool integer,
+                        int stripRows = 0);
+
+// The strip of `stripRows` screen rows right under the picture, as wide as it.
+PictureRect stripRect(const PictureRect& picture, int screenHeight, int stripRows);
+
+// The window's height for a width-`width` picture of 4:3 with the strip under it.
+int windowHeight(int width, int screenHeight, int stripRows);
 
 }  // namespace vurn

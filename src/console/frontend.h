@@ -63,6 +63,10 @@ class Frontend {
   // "press any key"); the headless script's `idle` stands on it.
   virtual void waitingForKey(bool /*waiting*/) {}
 
+  // Something has just happened in the game, told in at most two lines: the window's bridge
+  // strip shows them for a few seconds; other front ends have nowhere to show them.
+  virtual void bridgeEvent(const std::vector<std::string>& /*lines*/) {}
+
   // Program hand-over: ends this program for the one at `path`, started with `args`.
   // The default throws HandOver, or ConsoleError when there is no such program.
   virtual void handOver(const std::string& path, const std::vector<std::string>& args);

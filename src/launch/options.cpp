@@ -109,7 +109,8 @@ std::string vurnUsage() {
          "  R C Q L M         damage report, chart, quadrant map, captain's log, radio room\n"
          "  Tab               game-control menu\n"
          "  Escape            leave the game\n"
-         "Window keys: Alt+Enter full screen, F12 a screenshot (PNG).\n";
+         "Window keys: Alt+Enter full screen, F12 a screenshot (PNG); without --classic, F11\n"
+         "shows the keys of the screen and Pause pauses (any key goes on).\n";
 }
 
 }  // namespace vurn

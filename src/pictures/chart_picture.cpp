@@ -67,9 +67,13 @@ void drawChart(Console& console, float mapBackground) {
   drawFrame(console);
 }
 
+ScreenDot chartBoatDot(const GameState& state) {
+  return {chartX(state.ownBoat.boatX), chartY(state.ownBoat.boatY)};
+}
+
 void plotBoatOnChart(Console& console, const GameState& state) {
-  const auto& boat = state.ownBoat;
-  console.pset(chartX(boat.boatX), chartY(boat.boatY), chartBoatColour(state));
+  const ScreenDot dot = chartBoatDot(state);
+  console.pset(dot.x, dot.y, chartBoatColour(state));
 }
 
 void plotShipsOnChart(Console& console, const GameState& state) {

@@ -2,6 +2,8 @@
 // and the frame, and the dots of the boat, the subtender and the ships.
 #pragma once
 
+#include "console/window_aids.h"
+
 namespace vurn {
 
 class Console;
@@ -21,7 +23,8 @@ int chartBoatColour(const GameState& state);
 // or 1 (black sea, cyan islands).
 void drawChart(Console& console, float mapBackground);
 
-// The boat's dot where it is now.
+// The pixel of the boat's dot where it is now, and the dot drawn there.
+ScreenDot chartBoatDot(const GameState& state);
 void plotBoatOnChart(Console& console, const GameState& state);
 // At difficulty 2 or less, the subtender's dot and the magenta dots of ships 3..8.
 void plotShipsOnChart(Console& console, const GameState& state);

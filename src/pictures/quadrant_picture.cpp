@@ -86,8 +86,13 @@ bool drawQuadrantIsland(Console& console, const GameState& state) {
   return true;
 }
 
+ScreenDot mapBoatDot(const GameState& state) {
+  return {quadrantMapX(state.mission.quadX), quadrantMapY(state.mission.quadY)};
+}
+
 void plotBoatOnMap(Console& console, const GameState& state) {
-  console.pset(quadrantMapX(state.mission.quadX), quadrantMapY(state.mission.quadY), 1);
+  const ScreenDot dot = mapBoatDot(state);
+  console.pset(dot.x, dot.y, 1);
 }
 
 void plotShipsOnMap(Console& console, const GameState& state) {

@@ -2,6 +2,8 @@
 // with the red ring of its shoals, and the dots of the boat, the subtender and the ships.
 #pragma once
 
+#include "console/window_aids.h"
+
 namespace vurn {
 
 class Console;
@@ -25,7 +27,8 @@ void drawQuadrantFrame(Console& console, float mapBackground);
 // extra figure; returns false, drawing nothing, when the quadrant has no island.
 bool drawQuadrantIsland(Console& console, const GameState& state);
 
-// The boat's green dot at quadX, quadY.
+// The pixel of the boat's dot, at quadX, quadY, and the green dot drawn there.
+ScreenDot mapBoatDot(const GameState& state);
 void plotBoatOnMap(Console& console, const GameState& state);
 // At difficulty 5 or less, the subtender (green) and the ships (red) inside the quadrant.
 void plotShipsOnMap(Console& console, const GameState& state);

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "console/sdl/sdl_frontend.h"
+#include "game/game_aids.h"
 #include "programs/game_runs.h"
 #include "programs/log_place.h"
 #include "programs/game_screens.h"
@@ -26,9 +27,11 @@ int runWindowed(const VurnOptions& given, std::ostream& errors) {
     window.volume = options.volume;
     window.mute = options.mute;
     if (tape.replaying()) window.title = "VURN - replay";
-    auto frontend = makeSdlFrontend(window);
-    GameState state;
     std::optional<Game> game;
+    if (options.aids) window.aids = gameAids([&game]() -> Game* { return game ? &*game : nullptr; });
+    auto frontend = makeSdlFrontend(window);
+    BridgeListener bridge(*frontend);
+    GameState state;
     Console console(tape.wrap(*frontend, [&game] { return game ? game->steps : 0; }), timingOf(options));
     applyFileOptions(console, options);
     checkCaptainsLog(console, errors);
@@ -36,6 +39,7 @@ int runWindowed(const VurnOptions& given, std::ostream& errors) {
     console.setClock(clock.substr(0, 10), clock.substr(11));
     game.emplace(Game{console, state});
     game->seed = options.seed;
+    if (options.aids) game->events = &bridge;
     runGame(*game, gameScreens());
   } catch (const ProgramEnd& end) {
     return end.status;

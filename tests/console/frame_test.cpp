@@ -2,6 +2,7 @@
 // change, and its 4:3 place in the window.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -98,6 +99,32 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{1920, 1080, 640, true, {320, 40, 1280, 1000}},
                       PlaceCase{1600, 1200, 320, true, {0, 0, 1600, 1200}},   // exactly 4:3 at 5 x 6
                       PlaceCase{300, 200, 320, true, {16, 0, 267, 200}}));    // too small: fitted
+
+// The bridge strip adds its rows under the picture: the window grows by them and the 4:3
+// picture keeps the size it has without them.
+TEST(PicturePlace, TheStripGoesUnderAPictureOfTheSameSize) {
+  for (int scale = 1; scale <= 4; ++scale) {
+    const int width = 320 * scale;
+    const int height = windowHeight(width, 200, 20);
+    EXPECT_EQ(windowHeight(width, 200, 0), 240 * scale);
+    EXPECT_EQ(height, 264 * scale);
+    const PictureRect picture = pictureRect(width, height, 320, 200, false, 20);
+    const PictureRect strip = stripRect(picture, 200, 20);
+    EXPECT_EQ((std::array{picture.x, picture.y, picture.width, picture.height}),
+              (std::array{0, 0, width, 240 * scale}));
+    EXPECT_EQ((std::array{strip.x, strip.y, strip.width, strip.height}),
+              (std::array{0, 240 * scale, width, 24 * scale}));
+  }
+  // Whole pixels: one across and one down at the smallest window, the two centred together.
+  const PictureRect picture = pictureRect(320, 264, 320, 200, true, 20);
+  const PictureRect strip = stripRect(picture, 200, 20);
+  EXPECT_EQ((std::array{picture.x, picture.y, picture.width, picture.height}), (std::array{0, 22, 320, 200}));
+  EXPECT_EQ((std::array{strip.y, strip.height}), (std::array{222, 20}));
+  // Full screen: the two fill the height, bars at the sides.
+  const PictureRect wide = pictureRect(1920, 1080, 320, 200, false, 20);
+  EXPECT_EQ((std::array{wide.x, wide.y, wide.width, wide.height}), (std::array{305, 0, 1309, 982}));
+  EXPECT_EQ(stripRect(wide, 200, 20).height, 98);
+}
 
 }  // namespace
 }  // namespace vurn

@@ -84,7 +84,7 @@ bool SdlAudio::open() {
   synced_ = false;  // the timeline starts again from the console clock
   level_ = 0;
   device_ = device;
-  SDL_PauseAudioDevice(device_, 0);
+  SDL_PauseAudioDevice(device_, held_ ? 1 : 0);
   return true;
 }
 
@@ -101,6 +101,13 @@ void SdlAudio::rest(double nowMs) {
   close();
   const std::lock_guard<std::mutex> lock(tonesMutex_);
   tones_.clear();
+}
+
+void SdlAudio::hold(bool held) {
+  held_ = held;
+  settle(false);
+  // A device still being opened starts paused when held; render() covers the moment between.
+  if (!opener_.joinable() && device_ != 0) SDL_PauseAudioDevice(device_, held ? 1 : 0);
 }
 
 void SdlAudio::tone(double startMs, double hz, double durationMs) {
@@ -128,6 +135,10 @@ void SdlAudio::callback(void* self, Uint8* stream, int length) {
 
 void SdlAudio::render(float* out, int frames) {
   const std::lock_guard<std::mutex> lock(tonesMutex_);
+  if (held_) {
+    std::fill(out, out + frames, 0.0f);
+    return;
+  }
   const double behind = clockMs_() - latencyMs - audioMs_;
   if (!synced_ || std::fabs(behind) > jumpMs) {
     audioMs_ += behind;

@@ -26,6 +26,9 @@ class SdlAudio {
   // Called while the console waits: after a while without a tone the sound card is let go,
   // so that a silent game does not wake up for every buffer; the next tone takes it again.
   void rest(double nowMs);
+  // While the game is held the speaker stops where it is, its tones kept; the console clock
+  // stands still meanwhile, so they go on from there when it is let go.
+  void hold(bool held);
 
  private:
   struct Tone {
@@ -48,6 +51,7 @@ class SdlAudio {
   std::thread opener_;
   std::atomic<bool> opened_{false};     // the opener thread has finished
   std::atomic<bool> available_{false};  // a sound card is there (or is still being looked for)
+  std::atomic<bool> held_{false};
   SDL_AudioDeviceID device_ = 0;
   double rate_ = 48000;
   double lastToneEndMs_ = 0;  // console time the last tone asked for ends

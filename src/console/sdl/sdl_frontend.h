@@ -2,9 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "console/frontend.h"
+#include "console/window_aids.h"
 
 namespace vurn {
 
@@ -16,6 +18,9 @@ struct SdlOptions {
   bool mute = false;
   std::string screenshotFolder = ".";  // F12 writes vurn-NNNN.png here
   std::string title = "VURN";
+  // The aids (the bridge strip under the picture, F11's key card, the Pause key and the
+  // ring on the own boat's dot); none: the window shows the picture alone.
+  std::optional<WindowAids> aids;
 };
 
 // Opens the window and the audio device (when the audio device cannot be opened the game
