@@ -20,6 +20,11 @@ done
 rm -rf "$scratch"
 mkdir -p "$scratch"
 
+# Under the sanitizers the leak checker would fail every game at its exit on what the
+# display's own libraries (D-Bus, the X client libraries SDL loads) keep to the end of the
+# process; the game's own memory is checked by the headless tests under the same build.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
