@@ -66,16 +66,17 @@ start() {
 press() { xdotool windowfocus "$window" key "$@" 2>/dev/null; }
 grab() { "$probe" grab "$window" "$1"; }
 strip() { "$probe" text "$1" 0 "$2" 40; }
-# shoot FOLDER: F12, then the name of the screenshot it wrote.
+# shoot FOLDER: F12, then the name of the screenshot it wrote. The game names each file on
+# its errors once the file is whole, so a slow machine never hands over half a picture.
 shoot() {
   local before
-  before=$(ls "$1" | grep -c '^vurn-.*\.png$' || true)
+  before=$(grep -c '^screenshot: ' "$1/errors" || true)
   press F12
-  for _ in $(seq 50); do
-    [ "$(ls "$1" | grep -c '^vurn-.*\.png$' || true)" -gt "$before" ] && break
+  for _ in $(seq 100); do
+    [ "$(grep -c '^screenshot: ' "$1/errors" || true)" -gt "$before" ] && break
     sleep 0.1
   done
-  ls "$1"/vurn-*.png | tail -1
+  echo "$1/$(grep '^screenshot: ' "$1/errors" | tail -1 | sed 's/^screenshot: //')"
 }
 # Past start-up and the radio room: a key stops the orders, a second answers the prompt.
 to_control_room() { sleep 1.5; press space; sleep 1; press space; sleep 1.5; }
