@@ -3,6 +3,10 @@
 // file against the stand-in of minibench/), run natively and as WebAssembly under node.
 #include <benchmark/benchmark.h>
 
+#ifdef VURN_COST_ASYNCIFY
+#include "console/web/web_page.h"
+#endif
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
@@ -25,9 +29,9 @@ double costCpuSeconds() {
 
 int main(int argc, char** argv) {
 #ifdef VURN_COST_ASYNCIFY
-  // Never taken: it only puts a sleep in the program, as the page's has, so that Asyncify
-  // instruments what it instruments there.
-  if (argc > 1000) emscripten_sleep(0);
+  // Never taken: it only puts the page's sleep in the program, so that Asyncify instruments
+  // what it instruments there.
+  if (argc > 1000) vurn_web_sleep(0);
 #endif
   return runRegisteredBenchmarks(argc, argv);
 }

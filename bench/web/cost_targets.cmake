@@ -20,7 +20,8 @@ foreach(program IN LISTS cost_programs)
 endforeach()
 if(EMSCRIPTEN)
   # Asyncify instruments every function that may reach a sleep, and any indirect call may:
-  # a sleep in the program (never taken) makes it instrument what it does in the pages.
+  # the page's own sleep in the program (never taken), linked with the page's front end and
+  # so with its Asyncify settings, makes it instrument what it instruments in the pages.
   target_compile_definitions(vurn_web_cost_asyncify PRIVATE VURN_COST_ASYNCIFY)
-  target_link_options(vurn_web_cost_asyncify PRIVATE -sASYNCIFY=1)
+  target_link_libraries(vurn_web_cost_asyncify PRIVATE vurn_web)
 endif()

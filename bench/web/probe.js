@@ -34,7 +34,7 @@ const pictureProbe = `(() => {
   // Where the time goes before it: the WebAssembly's compilation and the program's start.
   window.__phases = {};
   const mark = (name) => { if (!(name in window.__phases)) window.__phases[name] = performance.now(); };
-  for (const name of ['instantiate', 'compile']) {
+  for (const name of ['instantiate', 'compile', 'instantiateStreaming', 'compileStreaming']) {
     const original = WebAssembly[name];
     WebAssembly[name] = function (...args) {
       mark('wasm ' + name + ' begins');

@@ -28,7 +28,8 @@ async function loadOnce(browser, url, needDrawn) {
       drawn: window.__firstDrawn,
       fcp: (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime ?? null,
       phases: Object.assign({}, ...performance.getEntriesByType('resource').map((r) =>
-        ({ [new URL(r.name).pathname + ' loaded']: r.responseEnd })), window.__phases),
+        ({ [new URL(r.name).pathname + ' asked for']: r.startTime, [new URL(r.name).pathname + ' loaded']: r.responseEnd })),
+        window.__phases),
     })`);
   } finally {
     await page.close();
