@@ -35,10 +35,10 @@ const pictureProbe = `(() => {
   window.__phases = {};
   const mark = (name) => { if (!(name in window.__phases)) window.__phases[name] = performance.now(); };
   for (const name of ['instantiate', 'compile', 'instantiateStreaming', 'compileStreaming']) {
-    const original = WebAssembly[name];
+    const browsers = WebAssembly[name];  // the browser's own, which the wrapper times
     WebAssembly[name] = function (...args) {
       mark('wasm ' + name + ' begins');
-      return original.apply(this, args).then((r) => { mark('wasm ' + name + ' ends'); return r; });
+      return browsers.apply(this, args).then((r) => { mark('wasm ' + name + ' ends'); return r; });
     };
   }
   const report = {};
