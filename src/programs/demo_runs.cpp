@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/sdl/sdl_frontend.h"
 #include "launch/run_support.h"
+#include "programs/tour_start.h"
 
 namespace vurn {
 
@@ -33,13 +34,7 @@ int runWindowedDemo(const DemoOptions& options, std::ostream& errors) {
     window.mute = options.mute;
     window.title = "VURN DEMONSTRATION";
     auto frontend = makeSdlFrontend(window);
-    Console console(*frontend, demoTiming());
-    applyDemoFiles(console, options.settings);
-    setClockFromTheMachine(console);
-    GameState state;
-    Demo demo(console, state);
-    demo.gameOptions = options.settings.gameOptions;
-    runDemo(demo);
+    runTourOn(*frontend, options.settings);
   } catch (const ProgramEnd& end) {
     return end.status;
   } catch (const HandOver& next) {

@@ -3,6 +3,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,12 @@ void applyFileOptions(Console& console, const VurnOptions& options);
 // Opens the captain's log before play: a log the game cannot write stops the run with a
 // ConsoleError; a damaged one is named in a warning on `errors` and played on.
 void checkCaptainsLog(Console& console, std::ostream& errors);
+
+// Readies `console` for a game of `options` and makes the game on it in `game`: the data
+// folder and the captain's log (checked before play), the program's settings in `state`, the
+// clock started at `clock` ("MM-DD-YYYY HH:MM:SS"), the seed.
+Game& startGameOn(std::optional<Game>& game, Console& console, GameState& state, const VurnOptions& options,
+                  const std::string& clock, std::ostream& errors);
 
 // The console's timing at the options' pace.
 Timing timingOf(const VurnOptions& options);

@@ -25,6 +25,17 @@ void checkCaptainsLog(Console& console, std::ostream& errors) {
   if (!warning.empty()) errors << "vurn: " << warning << '\n';
 }
 
+Game& startGameOn(std::optional<Game>& game, Console& console, GameState& state, const VurnOptions& options,
+                  const std::string& clock, std::ostream& errors) {
+  applyFileOptions(console, options);
+  checkCaptainsLog(console, errors);
+  applyProgramSettings(state, options);
+  console.setClock(clock.substr(0, 10), clock.substr(11));
+  game.emplace(Game{console, state});
+  game->seed = options.seed;
+  return *game;
+}
+
 Timing timingOf(const VurnOptions& options) {
   Timing timing;
   timing.passMs = options.passMs;

@@ -5,6 +5,7 @@
 #include "console/web/web_frontend.h"
 #include "demo/demo_run.h"
 #include "launch/run_support.h"
+#include "programs/tour_start.h"
 #include "programs/web_runs.h"
 
 namespace vurn {
@@ -15,13 +16,7 @@ int runWebDemo(const DemoOptions& options, std::ostream& errors) {
     page.volume = options.volume;
     page.mute = options.mute;
     WebFrontend frontend(page);
-    Console console(frontend, demoTiming());
-    applyDemoFiles(console, options.settings);
-    setClockFromTheMachine(console);
-    GameState state;
-    Demo demo(console, state);
-    demo.gameOptions = options.settings.gameOptions;
-    runDemo(demo);
+    runTourOn(frontend, options.settings);
   } catch (const ProgramEnd& end) {
     return end.status;
   } catch (const std::exception& error) {

@@ -14,7 +14,6 @@
 #include "programs/game_runs.h"
 #include "programs/game_screens.h"
 #include "programs/log_place.h"
-#include "programs/program_settings.h"
 #include "programs/web_runs.h"
 
 namespace vurn {
@@ -54,13 +53,7 @@ int runWebGame(const VurnOptions& given, bool clockGiven, std::ostream& errors) 
     reportScreens(frontend, game);
     GameState state;
     Console console(frontend, timingOf(options));
-    applyFileOptions(console, options);
-    checkCaptainsLog(console, errors);
-    applyProgramSettings(state, options);
-    console.setClock(clock.substr(0, 10), clock.substr(11));
-    game.emplace(Game{console, state});
-    game->seed = options.seed;
-    runGame(*game, gameScreens());
+    runGame(startGameOn(game, console, state, options, clock, errors), gameScreens());
   } catch (const ProgramEnd& end) {
     return end.status;
   } catch (const std::exception& error) {
@@ -90,17 +83,15 @@ int runShownScript(const VurnOptions& given, bool playersLog, std::ostream& erro
   ShownHeadlessFrontend frontend(playersLog ? options.logFile : std::string());
   Console console(frontend, timingOf(options));
   try {
-    applyFileOptions(console, options);
-    console.setClock(options.clock.substr(0, 10), options.clock.substr(11));
     GameState state;
-    Game game{console, state};
-    game.seed = options.seed;
-    applyProgramSettings(state, options);
-    ScriptRunner runner(game, frontend, parseScript(readScript(options.script), options.script),
+    std::optional<Game> game;
+    startGameOn(game, console, state, options, options.clock, errors);
+    ScriptRunner runner(*game, frontend, parseScript(readScript(options.script), options.script),
                         options.outFolder, options.script);
     runner.attach();
-    checkCaptainsLog(console, errors);
-    runGame(game, gameScreens());
+    // The runner names a loss from the game's events.
+    game->events = &runner;
+    runGame(*game, gameScreens());
   } catch (const ProgramEnd& end) {
     frontend.onWait = nullptr;
     frontend.showNow(console.screen());

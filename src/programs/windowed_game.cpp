@@ -10,7 +10,6 @@
 #include "programs/log_place.h"
 #include "programs/game_screens.h"
 #include "launch/run_support.h"
-#include "programs/program_settings.h"
 
 namespace vurn {
 
@@ -33,12 +32,7 @@ int runWindowed(const VurnOptions& given, std::ostream& errors) {
     BridgeListener bridge(*frontend);
     GameState state;
     Console console(tape.wrap(*frontend, [&game] { return game ? game->steps : 0; }), timingOf(options));
-    applyFileOptions(console, options);
-    checkCaptainsLog(console, errors);
-    applyProgramSettings(state, options);
-    console.setClock(clock.substr(0, 10), clock.substr(11));
-    game.emplace(Game{console, state});
-    game->seed = options.seed;
+    startGameOn(game, console, state, options, clock, errors);
     if (options.aids) game->events = &bridge;
     runGame(*game, gameScreens());
   } catch (const ProgramEnd& end) {
