@@ -9,9 +9,8 @@ demo="$1"
 data="$2"
 scratch="$3"
 fail() { echo "window hand-over test: $*" >&2; exit 1; }
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing (./tools/install-deps.sh)"; exit 77; }
-done
+source "$(dirname "$0")/../support/virtual_display.sh"
+need_display_tools
 
 rm -rf "$scratch"
 mkdir -p "$scratch/tour"
@@ -27,15 +26,7 @@ mv "$here/args.part" "$here/args"
 STANDIN
 chmod +x "$scratch/tour/vurn"
 
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; }
-trap cleanup EXIT
-# The server picks a free display and names it once it takes connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 300); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -1 "$scratch/display")"
+start_virtual_display "$scratch"
 
 SDL_AUDIODRIVER=dummy VURN_TIMINGS=1 "$scratch/tour/vurndemo" --data "$data" --log "$scratch/LOG1" --scale 1 \
   >"$scratch/output" 2>"$scratch/errors" &

@@ -14,9 +14,8 @@ probe="$2"
 data="$3"
 scratch="$4"
 fail() { echo "window aids test: $*" >&2; exit 1; }
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing (./tools/install-deps.sh)"; exit 77; }
-done
+source "$(dirname "$0")/../support/virtual_display.sh"
+need_display_tools
 rm -rf "$scratch"
 mkdir -p "$scratch"
 
@@ -25,16 +24,7 @@ mkdir -p "$scratch"
 # process; the game's own memory is checked by the headless tests under the same build.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; }
-trap cleanup EXIT
-# The server picks a free display and names it once it takes connections; it must not
-# reset when one game has closed and the next is about to connect.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 300); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -1 "$scratch/display")"
+start_virtual_display "$scratch"
 export SDL_AUDIODRIVER=dummy
 
 # At --scale 1 --integer-scale one window pixel is one screen pixel. The classic window is
