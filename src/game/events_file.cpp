@@ -1,12 +1,18 @@
 // Writing the game's events to a file as they happen.
 #include "game/events_file.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace vurn {
 
 namespace {
 
+// Names the file and, where the system told it, why it cannot be written.
 void checkWritten(const std::ofstream& file, const std::string& path) {
-  if (!file) throw ConsoleError("cannot write the events file \"" + path + "\"");
+  if (file) return;
+  const std::string why = errno != 0 ? std::string(": ") + std::strerror(errno) : "";
+  throw ConsoleError("cannot write the events file \"" + path + "\"" + why);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,19 @@ TEST(Events, TheFileHasALineAnEventWithItsStepAndClock) {
   EXPECT_EQ(lines[0], "0 21:15:08 " + firstOrders);
   EXPECT_EQ(lines[1], "1 21:15:08 torpedo-fired tube 1");
   EXPECT_EQ(lines[2], "4 21:15:08 torpedo-hit freighter, tube 1");
+}
+
+TEST(Events, AFileThatCannotBeWrittenStopsTheRunNamingItAndWhy) {
+  VurnOptions options;
+  options.headless = true;
+  options.script = "never-read.txt";
+  options.dataFolder = VURN_DATA_DIR;
+  options.outFolder = std::string(VURN_TEST_OUTPUT) + "/events-unwritable";
+  options.eventsFile = options.outFolder + "/no-such-folder/events.txt";
+  std::ostringstream errors;
+  EXPECT_EQ(runHeadless(options, errors), 1);
+  EXPECT_EQ(errors.str(), "vurn: cannot write the events file \"" + options.eventsFile +
+                              "\": No such file or directory\n");
 }
 
 }  // namespace
